@@ -1,0 +1,46 @@
+#pragma once
+// Building records: a "Buildings" row and its text form.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "attribute.h"
+#include "link.h"
+
+namespace verdane {
+
+struct Building {
+    static constexpr std::string_view TABLE = "Buildings";
+
+    Link link;
+    uint32_t id = 0;
+    uint32_t operation_id = 0;
+    uint32_t source_id = 0;
+    std::string name;
+    std::string address;
+    std::string owner;
+    std::string typefield;
+    double floor_area = 0.0;
+    double gross_area = 0.0;
+    uint32_t building_lifespan = 0;
+    uint32_t initial_year = 0;
+    uint32_t calculation_timespan = 0;
+    std::string description;
+    std::string report_purpose;
+    std::string report_building_elements;
+
+    // Fills the record from one row read with `database_id` in force: converts
+    // the attributes, reports unknown ones, sets `link`. Always returns true.
+    bool from_xml(std::string_view name, const XmlAttributes& attributes, uint32_t database_id);
+
+    // A deep copy.
+    Building clone() const { return *this; }
+
+    // Appends the one-line text form.
+    void fmt(std::string& out) const;
+    std::string to_string() const;
+};
+
+}  // namespace verdane

@@ -1,0 +1,38 @@
+#pragma once
+// Category records: a "Categories" row (optional super category, unit list) and its text form.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "attribute.h"
+#include "link.h"
+
+namespace verdane {
+
+struct Category {
+    static constexpr std::string_view TABLE = "Categories";
+
+    Link link;
+    uint32_t id = 0;
+    bool is_stage = false;
+    std::string name;
+    int32_t order = 0;
+    std::optional<uint32_t> super_category_id;
+    std::vector<std::string> units;
+
+    // Fills the record from one row read with `database_id` in force: converts
+    // the attributes, reports unknown ones, sets `link`. Always returns true.
+    bool from_xml(std::string_view name, const XmlAttributes& attributes, uint32_t database_id);
+
+    // A deep copy.
+    Category clone() const { return *this; }
+
+    // Appends the one-line text form.
+    void fmt(std::string& out) const;
+    std::string to_string() const;
+};
+
+}  // namespace verdane

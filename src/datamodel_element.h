@@ -1,0 +1,42 @@
+#pragma once
+// Element records: an "Elements" row (with the rule on "None"), its link and its text form.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "attribute.h"
+#include "link.h"
+
+namespace verdane {
+
+struct Element {
+    static constexpr std::string_view TABLE = "Elements";
+
+    Link link;
+    uint32_t id = 0;
+    uint32_t building_id = 0;
+    std::string construction_link;
+    uint32_t source_id = 0;
+    bool enabled = false;
+    std::string name;
+    double amount = 0.0;
+    int32_t order = 0;
+    std::string comment;
+    Link parsed_construction_link;
+
+    // Fills the record from one row read with `database_id` in force: converts
+    // the attributes, reports unknown ones, sets `link` and parses the link text.
+    // Returns false when the row is dropped (ConstructionLink exactly "None").
+    bool from_xml(std::string_view name, const XmlAttributes& attributes, uint32_t database_id);
+
+    // A deep copy.
+    Element clone() const { return *this; }
+
+    // Appends the one-line text form.
+    void fmt(std::string& out) const;
+    std::string to_string() const;
+};
+
+}  // namespace verdane

@@ -1,0 +1,35 @@
+#pragma once
+// Product records: a "Products" row and its text form.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "attribute.h"
+#include "link.h"
+
+namespace verdane {
+
+struct Product {
+    static constexpr std::string_view TABLE = "Products";
+
+    Link link;
+    uint32_t id = 0;
+    uint32_t source_id = 0;
+    std::string name;
+    std::string comment;
+
+    // Fills the record from one row read with `database_id` in force: converts
+    // the attributes, reports unknown ones, sets `link`. Always returns true.
+    bool from_xml(std::string_view name, const XmlAttributes& attributes, uint32_t database_id);
+
+    // A deep copy.
+    Product clone() const { return *this; }
+
+    // Appends the one-line text form.
+    void fmt(std::string& out) const;
+    std::string to_string() const;
+};
+
+}  // namespace verdane

@@ -1,0 +1,40 @@
+#pragma once
+// Product link records: a "ProductLinks" row, its link and its text form.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "attribute.h"
+#include "link.h"
+
+namespace verdane {
+
+struct ProductLink {
+    static constexpr std::string_view TABLE = "ProductLinks";
+
+    Link link;
+    uint32_t id = 0;
+    uint32_t construction_id = 0;
+    std::string product_link;
+    uint32_t order = 0;
+    double amount = 0.0;
+    double density = 0.0;
+    uint32_t lifespan = 0;
+    double transport = 0.0;
+    Link parsed_product_link;
+
+    // Fills the record from one row read with `database_id` in force: converts
+    // the attributes, reports unknown ones, sets `link` and parses the link texts. Always returns true.
+    bool from_xml(std::string_view name, const XmlAttributes& attributes, uint32_t database_id);
+
+    // A deep copy.
+    ProductLink clone() const { return *this; }
+
+    // Appends the one-line text form.
+    void fmt(std::string& out) const;
+    std::string to_string() const;
+};
+
+}  // namespace verdane

@@ -1,0 +1,35 @@
+#pragma once
+// Source records: a "Sources" row and its text form.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "attribute.h"
+#include "link.h"
+
+namespace verdane {
+
+struct Source {
+    static constexpr std::string_view TABLE = "Sources";
+
+    Link link;
+    uint32_t id = 0;
+    std::string name;
+    bool official = false;
+    bool read_only = false;
+
+    // Fills the record from one row read with `database_id` in force: converts
+    // the attributes, reports unknown ones, sets `link`. Always returns true.
+    bool from_xml(std::string_view name, const XmlAttributes& attributes, uint32_t database_id);
+
+    // A deep copy.
+    Source clone() const { return *this; }
+
+    // Appends the one-line text form.
+    void fmt(std::string& out) const;
+    std::string to_string() const;
+};
+
+}  // namespace verdane

@@ -1,0 +1,71 @@
+#pragma once
+// Stage records: a "Stages" row, its text form, its indicator lookup, and the indicator codes.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "attribute.h"
+#include "link.h"
+
+namespace verdane {
+
+// The eleven indicator codes in their fixed order.
+inline constexpr std::array<std::string_view, 11> INDICATORS = {
+    "gwp", "odp", "pocp", "ap", "ep", "adpe", "adpf", "penr", "per", "senr", "ser"};
+
+struct Stage {
+    static constexpr std::string_view TABLE = "Stages";
+
+    Link link;
+    uint32_t id = 0;
+    uint32_t category_id = 0;
+    uint32_t source_id = 0;
+    std::string name;
+    std::string stage;
+    std::string stage_unit;
+    std::string indicator_unit;
+    double factor = 0.0;
+    double density = 0.0;
+    double quantity = 0.0;
+    std::string default_c_link;
+    std::string default_d_link;
+    std::string external_source;
+    std::string external_id;
+    std::string external_url;
+    std::string comment;
+    double gwp = 0.0;
+    double odp = 0.0;
+    double pocp = 0.0;
+    double ap = 0.0;
+    double ep = 0.0;
+    double adpe = 0.0;
+    double adpf = 0.0;
+    double penr = 0.0;
+    double per = 0.0;
+    double senr = 0.0;
+    double ser = 0.0;
+
+    // The indicator fields in INDICATORS order.
+    static constexpr std::array<double Stage::*, 11> INDICATOR_FIELDS = {
+        &Stage::gwp, &Stage::odp, &Stage::pocp, &Stage::ap, &Stage::ep, &Stage::adpe, &Stage::adpf, &Stage::penr, &Stage::per, &Stage::senr, &Stage::ser};
+
+    // Fills the record from one row read with `database_id` in force: converts
+    // the attributes, reports unknown ones, sets `link`. Always returns true.
+    bool from_xml(std::string_view name, const XmlAttributes& attributes, uint32_t database_id);
+
+    // A deep copy.
+    Stage clone() const { return *this; }
+
+    // Appends the one-line text form.
+    void fmt(std::string& out) const;
+    std::string to_string() const;
+
+    // The value of an indicator code, compared lower-cased and trimmed; none
+    // for any text that is not one of INDICATORS.
+    std::optional<double> get_indicator(std::string_view indicator_id) const;
+};
+
+}  // namespace verdane

@@ -1,0 +1,36 @@
+#pragma once
+// Stage link records: a "StageLinks" row, its link and its text form.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "attribute.h"
+#include "link.h"
+
+namespace verdane {
+
+struct StageLink {
+    static constexpr std::string_view TABLE = "StageLinks";
+
+    Link link;
+    uint32_t id = 0;
+    uint32_t product_id = 0;
+    std::string stage_link;
+    std::string stage;
+    Link parsed_stage_link;
+
+    // Fills the record from one row read with `database_id` in force: converts
+    // the attributes, reports unknown ones, sets `link` and parses the link texts. Always returns true.
+    bool from_xml(std::string_view name, const XmlAttributes& attributes, uint32_t database_id);
+
+    // A deep copy.
+    StageLink clone() const { return *this; }
+
+    // Appends the one-line text form.
+    void fmt(std::string& out) const;
+    std::string to_string() const;
+};
+
+}  // namespace verdane

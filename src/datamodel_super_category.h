@@ -1,0 +1,34 @@
+#pragma once
+// Super category records: a "SuperCategories" row and its text form.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "attribute.h"
+#include "link.h"
+
+namespace verdane {
+
+struct SuperCategory {
+    static constexpr std::string_view TABLE = "SuperCategories";
+
+    Link link;
+    uint32_t id = 0;
+    std::string name;
+    int32_t order = 0;
+
+    // Fills the record from one row read with `database_id` in force: converts
+    // the attributes, reports unknown ones, sets `link`. Always returns true.
+    bool from_xml(std::string_view name, const XmlAttributes& attributes, uint32_t database_id);
+
+    // A deep copy.
+    SuperCategory clone() const { return *this; }
+
+    // Appends the one-line text form.
+    void fmt(std::string& out) const;
+    std::string to_string() const;
+};
+
+}  // namespace verdane

@@ -1,0 +1,245 @@
+// Number texts: attribute conversions and the display and JSON forms of f64.
+
+#include "number_text.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <system_error>
+
+#include "fault.h"
+
+namespace verdane {
+namespace {
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+bool all_digits(std::string_view text) {
+    if (text.empty()) {
+        return false;
+    }
+    for (char c : text) {
+        if (!is_digit(c)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Parses a run of digits (already checked) into an unsigned value, refusing
+// anything above `limit`.
+std::optional<uint64_t> digits_value(std::string_view digits, uint64_t limit) {
+    uint64_t value = 0;
+    auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (error != std::errc() || end != digits.data() + digits.size() || value > limit) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+}  // namespace
+
+std::optional<uint32_t> parse_u32(std::string_view text) {
+    if (!text.empty() && text.front() == '+') {
+        text.remove_prefix(1);
+    }
+    if (!all_digits(text)) {
+        return std::nullopt;
+    }
+    auto value = digits_value(text, std::numeric_limits<uint32_t>::max());
+    if (!value) {
+        return std::nullopt;
+    }
+    return static_cast<uint32_t>(*value);
+}
+
+std::optional<int32_t> parse_i32(std::string_view text) {
+    bool negative = false;
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    if (!all_digits(text)) {
+        return std::nullopt;
+    }
+    const uint64_t limit = negative ? uint64_t{2147483648u} : uint64_t{2147483647u};
+    auto value = digits_value(text, limit);
+    if (!value) {
+        return std::nullopt;
+    }
+    const int64_t signed_value =
+        negative ? -static_cast<int64_t>(*value) : static_cast<int64_t>(*value);
+    return static_cast<int32_t>(signed_value);
+}
+
+std::optional<double> parse_f64(std::string_view text) {
+    bool negative = false;
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    double magnitude = 0.0;
+    if (text == "inf") {
+        magnitude = std::numeric_limits<double>::infinity();
+    } else if (text == "NaN") {
+        magnitude = std::numeric_limits<double>::quiet_NaN();
+    } else {
+        // Check the grammar first: std::from_chars alone would accept texts
+        // such as "infinity" or "nan" that the conversion refuses.
+        size_t pos = 0;
+        size_t mantissa_digits = 0;
+        size_t first_nonzero = std::string_view::npos;  // index among mantissa digits
+        size_t integer_digits = 0;
+        while (pos < text.size() && is_digit(text[pos])) {
+            if (first_nonzero == std::string_view::npos && text[pos] != '0') {
+                first_nonzero = mantissa_digits;
+            }
+            ++pos;
+            ++mantissa_digits;
+        }
+        integer_digits = mantissa_digits;
+        if (pos < text.size() && text[pos] == '.') {
+            ++pos;
+            while (pos < text.size() && is_digit(text[pos])) {
+                if (first_nonzero == std::string_view::npos && text[pos] != '0') {
+                    first_nonzero = mantissa_digits;
+                }
+                ++pos;
+                ++mantissa_digits;
+            }
+        }
+        bool has_exponent = false;
+        int64_t exponent_estimate = 0;
+        if (pos < text.size() && (text[pos] == 'e' || text[pos] == 'E')) {
+            has_exponent = true;
+            ++pos;
+            bool exponent_negative = false;
+            if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
+                exponent_negative = text[pos] == '-';
+                ++pos;
+            }
+            const size_t exponent_start = pos;
+            while (pos < text.size() && is_digit(text[pos])) {
+                if (exponent_estimate < 1000000) {
+                    exponent_estimate = exponent_estimate * 10 + (text[pos] - '0');
+                }
+                ++pos;
+            }
+            if (pos == exponent_start) {
+                return std::nullopt;
+            }
+            if (exponent_negative) {
+                exponent_estimate = -exponent_estimate;
+            }
+        }
+        if (pos != text.size() || (mantissa_digits == 0 && !has_exponent)) {
+            return std::nullopt;
+        }
+        if (mantissa_digits == 0 || first_nonzero == std::string_view::npos) {
+            // No digits before the exponent, or only zeros: the value is zero.
+            magnitude = 0.0;
+        } else {
+            // The grammar holds, so the whole unsigned text is the number.
+            const std::string_view number = text;
+            double value = 0.0;
+            auto [end, error] = std::from_chars(number.data(), number.data() + number.size(),
+                                                value, std::chars_format::general);
+            if (error == std::errc::result_out_of_range) {
+                // Beyond the f64 range: the nearest f64 is infinity for a value
+                // too large and zero for one too small. The decimal exponent of
+                // the leading digit tells which.
+                const int64_t leading_exponent =
+                    exponent_estimate + static_cast<int64_t>(integer_digits) -
+                    static_cast<int64_t>(first_nonzero) - 1;
+                value = leading_exponent > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+            } else if (error != std::errc() || end != number.data() + number.size()) {
+                return std::nullopt;
+            }
+            magnitude = value;
+        }
+    }
+    return negative ? -magnitude : magnitude;
+}
+
+std::optional<bool> parse_flag(std::string_view text) {
+    auto equals_folded = [&](std::string_view word) {
+        if (text.size() != word.size()) {
+            return false;
+        }
+        for (size_t i = 0; i < text.size(); ++i) {
+            char c = text[i];
+            if (c >= 'A' && c <= 'Z') {
+                c = static_cast<char>(c - 'A' + 'a');
+            }
+            if (c != word[i]) {
+                return false;
+            }
+        }
+        return true;
+    };
+    if (equals_folded("true")) {
+        return true;
+    }
+    if (equals_folded("false")) {
+        return false;
+    }
+    return std::nullopt;
+}
+
+void append_display_f64(std::string& out, double value) {
+    if (std::isnan(value)) {
+        out += "NaN";
+        return;
+    }
+    if (std::isinf(value)) {
+        out += value < 0 ? "-inf" : "inf";
+        return;
+    }
+    if (value == 0.0) {
+        out += '0';  // negative zero included
+        return;
+    }
+    // The longest fixed-notation shortest form is that of the smallest
+    // subnormal, "0." followed by 323 zeros and a digit; 330 bytes hold it.
+    char buffer[330];
+    auto [end, error] =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    if (error != std::errc()) {
+        fault("cannot format an f64 value in fixed notation");
+    }
+    out.append(buffer, end);
+}
+
+std::string display_f64(double value) {
+    std::string out;
+    append_display_f64(out, value);
+    return out;
+}
+
+void append_json_f64(std::string& out, double value) {
+    if (!std::isfinite(value)) {
+        out += "null";
+        return;
+    }
+    const size_t start = out.size();
+    append_display_f64(out, value);
+    if (out.find('.', start) == std::string::npos) {
+        out += ".0";
+    }
+}
+
+void append_decimal(std::string& out, uint64_t value) {
+    char buffer[24];
+    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    (void)error;
+    out.append(buffer, end);
+}
+
+void append_decimal(std::string& out, int64_t value) {
+    char buffer[24];
+    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    (void)error;
+    out.append(buffer, end);
+}
+
+}  // namespace verdane

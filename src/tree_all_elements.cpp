@@ -1,0 +1,32 @@
+// The element branch of a building: the reference database's super
+// categories with everything below them.
+
+#include "tree_all_elements.h"
+
+#include "fault.h"
+
+namespace verdane {
+
+// Building the tree and summing the results.
+
+void AllElementsNode::calculate_hierarchy_sums() {
+    fault("AllElementsNode::calculate_hierarchy_sums is not built yet");
+}
+
+// Calculation.
+
+ErrorResult AllElementsNode::calculate(const Building&) {
+    fault("AllElementsNode::calculate is not built yet");
+}
+
+// Text dump and XML export.
+
+void AllElementsNode::print(int32_t, bool) const {
+    fault("AllElementsNode::print is not built yet");
+}
+
+void AllElementsNode::node_to_xml(XmlEventWriter&) const {
+    fault("AllElementsNode::node_to_xml is not built yet");
+}
+
+}  // namespace verdane

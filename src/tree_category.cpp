@@ -1,0 +1,31 @@
+// Category nodes: one category of the reference database and its elements.
+
+#include "tree_category.h"
+
+#include "fault.h"
+
+namespace verdane {
+
+// Building the tree and summing the results.
+
+void CategoryNode::calculate_hierarchy_sums() {
+    fault("CategoryNode::calculate_hierarchy_sums is not built yet");
+}
+
+// Calculation.
+
+ErrorResult CategoryNode::calculate(const Building&) {
+    fault("CategoryNode::calculate is not built yet");
+}
+
+// Text dump and XML export.
+
+void CategoryNode::print(int32_t, bool) const {
+    fault("CategoryNode::print is not built yet");
+}
+
+void CategoryNode::node_to_xml(XmlEventWriter&) const {
+    fault("CategoryNode::node_to_xml is not built yet");
+}
+
+}  // namespace verdane

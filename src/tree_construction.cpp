@@ -1,0 +1,31 @@
+// Construction nodes: the construction of an element and its products.
+
+#include "tree_construction.h"
+
+#include "fault.h"
+
+namespace verdane {
+
+// Building the tree and summing the results.
+
+void ConstructionNode::calculate_hierarchy_sums() {
+    fault("ConstructionNode::calculate_hierarchy_sums is not built yet");
+}
+
+// Calculation.
+
+ErrorResult ConstructionNode::calculate(const Building&, const Element&) {
+    fault("ConstructionNode::calculate is not built yet");
+}
+
+// Text dump and XML export.
+
+void ConstructionNode::print(int32_t, bool) const {
+    fault("ConstructionNode::print is not built yet");
+}
+
+void ConstructionNode::node_to_xml(XmlEventWriter&) const {
+    fault("ConstructionNode::node_to_xml is not built yet");
+}
+
+}  // namespace verdane

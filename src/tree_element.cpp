@@ -1,0 +1,31 @@
+// Element nodes: one enabled element and its construction.
+
+#include "tree_element.h"
+
+#include "fault.h"
+
+namespace verdane {
+
+// Building the tree and summing the results.
+
+void ElementNode::calculate_hierarchy_sums() {
+    fault("ElementNode::calculate_hierarchy_sums is not built yet");
+}
+
+// Calculation.
+
+ErrorResult ElementNode::calculate(const Building&) {
+    fault("ElementNode::calculate is not built yet");
+}
+
+// Text dump and XML export.
+
+void ElementNode::print(int32_t, bool) const {
+    fault("ElementNode::print is not built yet");
+}
+
+void ElementNode::node_to_xml(XmlEventWriter&) const {
+    fault("ElementNode::node_to_xml is not built yet");
+}
+
+}  // namespace verdane

@@ -1,0 +1,31 @@
+// Operation nodes: a building's operation, its scenario and its two utilities.
+
+#include "tree_operation.h"
+
+#include "fault.h"
+
+namespace verdane {
+
+// Building the tree and summing the results.
+
+void OperationNode::calculate_hierarchy_sums() {
+    fault("OperationNode::calculate_hierarchy_sums is not built yet");
+}
+
+// Calculation.
+
+void OperationNode::calculate(const Building&) {
+    fault("OperationNode::calculate is not built yet");
+}
+
+// Text dump and XML export.
+
+void OperationNode::print(int32_t, bool) const {
+    fault("OperationNode::print is not built yet");
+}
+
+void OperationNode::node_to_xml(XmlEventWriter&) const {
+    fault("OperationNode::node_to_xml is not built yet");
+}
+
+}  // namespace verdane
