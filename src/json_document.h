@@ -1,0 +1,14 @@
+#pragma once
+// The JSON result document: the compact JSON text of the whole calculated tree.
+
+#include <string>
+
+#include "tree.h"
+
+namespace verdane {
+
+// Encodes the root with every building, record and result as one line of
+// compact JSON.
+std::string encode_json_document(const RootNode& root);
+
+}  // namespace verdane
