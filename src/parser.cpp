@@ -83,7 +83,13 @@ void Parser::assert_store() const {
 }
 
 const OperationUtility* Parser::get_electricity_utility() const {
-    fault("get_electricity_utility is not built yet");
+    for (const auto& entry : operation_utilities) {
+        const OperationUtility& utility = entry.value;
+        if (utility.link.database_id == TAVRO_DB_ID && utility.is_electricity) {
+            return &utility;
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace verdane

@@ -9,8 +9,13 @@ namespace verdane {
 
 // Building the tree and summing the results.
 
+// Each child sums its own subtree before it is added, in list order.
+// Adding results always succeeds.
 void AllElementsNode::calculate_hierarchy_sums() {
-    fault("AllElementsNode::calculate_hierarchy_sums is not built yet");
+    for (SuperCategoryNode& child : children) {
+        child.calculate_hierarchy_sums();
+        results.add_other_results(child.results);
+    }
 }
 
 // Calculation.

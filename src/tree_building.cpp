@@ -8,8 +8,13 @@ namespace verdane {
 
 // Building the tree and summing the results.
 
+// The operation branch first, then the element branch, each summed in
+// itself before it is added. Adding results always succeeds.
 void BuildingNode::calculate_hierarchy_sums() {
-    fault("BuildingNode::calculate_hierarchy_sums is not built yet");
+    operation_child.calculate_hierarchy_sums();
+    results.add_other_results(operation_child.results);
+    all_elements_child.calculate_hierarchy_sums();
+    results.add_other_results(all_elements_child.results);
 }
 
 // Calculation.

@@ -8,8 +8,13 @@ namespace verdane {
 
 // Building the tree and summing the results.
 
+// Each child sums its own subtree before it is added, in list order.
+// Adding results always succeeds.
 void ConstructionNode::calculate_hierarchy_sums() {
-    fault("ConstructionNode::calculate_hierarchy_sums is not built yet");
+    for (ProductNode& child : children) {
+        child.calculate_hierarchy_sums();
+        results.add_other_results(child.results);
+    }
 }
 
 // Calculation.

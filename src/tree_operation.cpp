@@ -8,8 +8,12 @@ namespace verdane {
 
 // Building the tree and summing the results.
 
+// Utilities are leaves of the walk: they are only added. Adding results
+// always succeeds.
 void OperationNode::calculate_hierarchy_sums() {
-    fault("OperationNode::calculate_hierarchy_sums is not built yet");
+    for (const OperationUtilityNode& child : children) {
+        results.add_other_results(child.results);
+    }
 }
 
 // Calculation.

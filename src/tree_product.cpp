@@ -9,8 +9,12 @@ namespace verdane {
 
 // Building the tree and summing the results.
 
+// Stages are leaves of the walk: they are only added. Adding results
+// always succeeds.
 void ProductNode::calculate_hierarchy_sums() {
-    fault("ProductNode::calculate_hierarchy_sums is not built yet");
+    for (const StageNode& child : children) {
+        results.add_other_results(child.results);
+    }
 }
 
 // Calculation.
