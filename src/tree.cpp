@@ -350,9 +350,10 @@ class ElementBranchBuilder {
 
 void RootNode::from_parser(Parser data) {
     const OperationIndex operation_index(data);
-    // Built with the first building and copied into every other one: no
-    // store without a building follows an element link.
+    // Built with the first building, copied into every other one and moved
+    // into the last: no store without a building follows an element link.
     std::optional<AllElementsNode> element_branch;
+    std::size_t remaining = data.buildings.size();
     for (const auto& entry : data.buildings) {
         const Building& building = entry.value;
         BuildingNode node(building.clone());
@@ -360,7 +361,12 @@ void RootNode::from_parser(Parser data) {
         if (!element_branch.has_value()) {
             element_branch = ElementBranchBuilder(data).build();
         }
-        node.all_elements_child = *element_branch;
+        --remaining;
+        if (remaining == 0) {
+            node.all_elements_child = std::move(*element_branch);
+        } else {
+            node.all_elements_child = *element_branch;
+        }
         node.operation_child = std::move(operation);
         children.push_back(std::move(node));
     }

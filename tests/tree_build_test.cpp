@@ -13,6 +13,7 @@
 
 #include "fault.h"
 #include "number_text.h"
+#include "store_fixture.h"
 #include "tree.h"
 
 namespace verdane {
@@ -22,18 +23,8 @@ constexpr uint32_t TAVRO = TAVRO_DB_ID;
 constexpr uint32_t PROJECT = 1;
 constexpr uint32_t OTHER = 2;
 
-template <class Record>
-Record record(uint32_t database_id, uint32_t id) {
-    Record rec;
-    rec.link = Link(database_id, id);
-    rec.id = id;
-    return rec;
-}
-
-template <class Record>
-void put(RecordMap<Record>& map, const Record& rec) {
-    map.insert_or_assign(rec.link.combined_id, rec);
-}
+using testing::put;
+using testing::record;
 
 Source source(uint32_t db, uint32_t id) {
     return record<Source>(db, id);
