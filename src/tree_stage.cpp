@@ -52,7 +52,7 @@ ErrorResult StageNode::calculate(const Building& bld, const Element& elm, const 
     std::string key = lower_trim(datamodel.stage);
     const bool production = key == STAGE_A1_3;
     const uint32_t booking_year = production ? y0 : y0 + n - 1u;
-    // The reciprocal of the quantity is taken first, as the stage data expect.
+    // The reciprocal of the quantity comes first: the order decides the last bit.
     const double stage_amount =
         production ? calc_indicator_amount_a1_3 : weight * (1.0 / datamodel.quantity);
 
