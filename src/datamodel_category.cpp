@@ -2,16 +2,54 @@
 
 #include "datamodel_category.h"
 
-#include "fault.h"
+#include "text_form.h"
 
 namespace verdane {
 
-bool Category::from_xml(std::string_view, const XmlAttributes&, uint32_t) {
-    fault("Category reading is not built yet");
+bool Category::from_xml(std::string_view, const XmlAttributes& attributes, uint32_t database_id) {
+    for (const XmlAttribute& attribute : attributes) {
+        const std::string_view key = attribute.local_name;
+        if (key == "ID") {
+            id = attribute_u32(attribute, TABLE);
+        } else if (key == "IsStage") {
+            is_stage = attribute_flag(attribute, TABLE);
+        } else if (key == "Name") {
+            name = attribute.value;
+        } else if (key == "Order") {
+            order = attribute_i32(attribute, TABLE);
+        } else if (key == "SuperCategoryID") {
+            // "None" clears an id set by an earlier occurrence in the row.
+            super_category_id = attribute_optional_u32(attribute, TABLE);
+        } else if (key == "Units") {
+            // Every occurrence appends its pieces; none replaces the list.
+            append_text_list(units, attribute.value);
+        } else {
+            skip_to_stdout(attribute);
+        }
+    }
+    link = Link(database_id, id);
+    return true;
 }
 
-void Category::fmt(std::string&) const {
-    fault("Category text form is not built yet");
+void Category::fmt(std::string& out) const {
+    TextForm form(out, "Category");
+    form.u32("ID", id, true);
+    form.flag("IsStage", is_stage, true);
+    form.text("Name", name, true);
+    form.i32("Order", order, true);
+    if (super_category_id) {
+        form.u32("SuperCategoryID", *super_category_id, true);
+    } else {
+        form.text("SuperCategoryID", "None", true);
+    }
+    // Every unit, the last one included, is followed by a comma.
+    form.open_entry("Units");
+    for (const std::string& unit : units) {
+        form.raw(unit);
+        form.raw(",");
+    }
+    form.close_quote(false);
+    form.close();
 }
 
 std::string Category::to_string() const {

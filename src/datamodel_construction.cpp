@@ -2,16 +2,43 @@
 
 #include "datamodel_construction.h"
 
-#include "fault.h"
+#include "text_form.h"
 
 namespace verdane {
 
-bool Construction::from_xml(std::string_view, const XmlAttributes&, uint32_t) {
-    fault("Construction reading is not built yet");
+bool Construction::from_xml(std::string_view, const XmlAttributes& attributes,
+                            uint32_t database_id) {
+    for (const XmlAttribute& attribute : attributes) {
+        const std::string_view key = attribute.local_name;
+        if (key == "ID") {
+            id = attribute_u32(attribute, TABLE);
+        } else if (key == "CategoryID") {
+            category_id = attribute_u32(attribute, TABLE);
+        } else if (key == "SourceID") {
+            source_id = attribute_u32(attribute, TABLE);
+        } else if (key == "Name") {
+            name = attribute.value;
+        } else if (key == "Unit") {
+            unit = attribute.value;
+        } else if (key == "Comment") {
+            comment = attribute.value;
+        } else {
+            skip_to_stdout(attribute);
+        }
+    }
+    link = Link(database_id, id);
+    return true;
 }
 
-void Construction::fmt(std::string&) const {
-    fault("Construction text form is not built yet");
+void Construction::fmt(std::string& out) const {
+    TextForm form(out, "Construction");
+    form.u32("ID", id, true);
+    form.u32("CategoryID", category_id, true);
+    form.u32("SourceID", source_id, true);
+    form.text("Name", name, true);
+    form.text("Unit", unit, true);
+    form.text("Comment", comment, false);
+    form.close();
 }
 
 std::string Construction::to_string() const {

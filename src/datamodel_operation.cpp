@@ -2,16 +2,47 @@
 
 #include "datamodel_operation.h"
 
-#include "fault.h"
+#include "text_form.h"
 
 namespace verdane {
 
-bool Operation::from_xml(std::string_view, const XmlAttributes&, uint32_t) {
-    fault("Operation reading is not built yet");
+bool Operation::from_xml(std::string_view, const XmlAttributes& attributes, uint32_t database_id) {
+    for (const XmlAttribute& attribute : attributes) {
+        const std::string_view key = attribute.local_name;
+        if (key == "ID") {
+            id = attribute_u32(attribute, TABLE);
+        } else if (key == "ElectricityConsumption") {
+            electricity_consumption = attribute_f64(attribute, TABLE);
+        } else if (key == "HeatingConsumption") {
+            heating_consumption = attribute_f64(attribute, TABLE);
+        } else if (key == "HeatSupplyUtilityLink") {
+            heat_supply_utility_link = attribute.value;
+        } else if (key == "ScenarioLink") {
+            scenario_link = attribute.value;
+        } else {
+            skip_to_stdout(attribute);
+        }
+    }
+    link = Link(database_id, id);
+    // Both links are mandatory: a missing attribute leaves its text empty, which
+    // the parse refuses. The heat-supply link goes first, so its fault wins when
+    // both are bad.
+    parsed_heat_supply_utility_link = Link::parse(heat_supply_utility_link, database_id);
+    parsed_scenario_link = Link::parse(scenario_link, database_id);
+    return true;
 }
 
-void Operation::fmt(std::string&) const {
-    fault("Operation text form is not built yet");
+// The two links are written in their parsed form (database id 0 already
+// replaced), not as the stored texts, and only the first three entries carry a
+// comma.
+void Operation::fmt(std::string& out) const {
+    TextForm form(out, "Operation");
+    form.u32("ID", id, true);
+    form.f64("ElectricityConsumption", electricity_consumption, true);
+    form.f64("HeatingConsumption", heating_consumption, true);
+    form.text("HeatSupplyUtilityLink", parsed_heat_supply_utility_link.to_string(), false);
+    form.text("ScenarioLink", parsed_scenario_link.to_string(), false);
+    form.close();
 }
 
 std::string Operation::to_string() const {

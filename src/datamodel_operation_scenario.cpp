@@ -2,16 +2,34 @@
 
 #include "datamodel_operation_scenario.h"
 
-#include "fault.h"
+#include "text_form.h"
 
 namespace verdane {
 
-bool OperationScenario::from_xml(std::string_view, const XmlAttributes&, uint32_t) {
-    fault("OperationScenario reading is not built yet");
+bool OperationScenario::from_xml(std::string_view, const XmlAttributes& attributes,
+                                 uint32_t database_id) {
+    for (const XmlAttribute& attribute : attributes) {
+        const std::string_view key = attribute.local_name;
+        if (key == "ID") {
+            id = attribute_u32(attribute, TABLE);
+        } else if (key == "Name") {
+            name = attribute.value;
+        } else if (key == "Description") {
+            description = attribute.value;
+        } else {
+            skip_to_stdout(attribute);
+        }
+    }
+    link = Link(database_id, id);
+    return true;
 }
 
-void OperationScenario::fmt(std::string&) const {
-    fault("OperationScenario text form is not built yet");
+void OperationScenario::fmt(std::string& out) const {
+    TextForm form(out, "OperationScenario");
+    form.u32("ID", id, true);
+    form.text("Name", name, true);
+    form.text("Description", description, true);
+    form.close();
 }
 
 std::string OperationScenario::to_string() const {

@@ -2,16 +2,37 @@
 
 #include "datamodel_operation_utility.h"
 
-#include "fault.h"
+#include "text_form.h"
 
 namespace verdane {
 
-bool OperationUtility::from_xml(std::string_view, const XmlAttributes&, uint32_t) {
-    fault("OperationUtility reading is not built yet");
+bool OperationUtility::from_xml(std::string_view, const XmlAttributes& attributes,
+                                uint32_t database_id) {
+    for (const XmlAttribute& attribute : attributes) {
+        const std::string_view key = attribute.local_name;
+        if (key == "ID") {
+            id = attribute_u32(attribute, TABLE);
+        } else if (key == "Name") {
+            name = attribute.value;
+        } else if (key == "Order") {
+            order = attribute_u32(attribute, TABLE);
+        } else if (key == "IsElectricity") {
+            is_electricity = attribute_flag(attribute, TABLE);
+        } else {
+            skip_to_stdout(attribute);
+        }
+    }
+    link = Link(database_id, id);
+    return true;
 }
 
-void OperationUtility::fmt(std::string&) const {
-    fault("OperationUtility text form is not built yet");
+void OperationUtility::fmt(std::string& out) const {
+    TextForm form(out, "OperationUtility");
+    form.u32("ID", id, true);
+    form.text("Name", name, true);
+    form.u32("Order", order, true);
+    form.flag("IsElectricity", is_electricity, false);
+    form.close();
 }
 
 std::string OperationUtility::to_string() const {

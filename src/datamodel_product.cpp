@@ -2,16 +2,36 @@
 
 #include "datamodel_product.h"
 
-#include "fault.h"
+#include "text_form.h"
 
 namespace verdane {
 
-bool Product::from_xml(std::string_view, const XmlAttributes&, uint32_t) {
-    fault("Product reading is not built yet");
+bool Product::from_xml(std::string_view, const XmlAttributes& attributes, uint32_t database_id) {
+    for (const XmlAttribute& attribute : attributes) {
+        const std::string_view key = attribute.local_name;
+        if (key == "ID") {
+            id = attribute_u32(attribute, TABLE);
+        } else if (key == "SourceID") {
+            source_id = attribute_u32(attribute, TABLE);
+        } else if (key == "Name") {
+            name = attribute.value;
+        } else if (key == "Comment") {
+            comment = attribute.value;
+        } else {
+            skip_to_stdout(attribute);
+        }
+    }
+    link = Link(database_id, id);
+    return true;
 }
 
-void Product::fmt(std::string&) const {
-    fault("Product text form is not built yet");
+void Product::fmt(std::string& out) const {
+    TextForm form(out, "Product");
+    form.u32("ID", id, true);
+    form.u32("SourceID", source_id, true);
+    form.text("Name", name, true);
+    form.text("Comment", comment, false);
+    form.close();
 }
 
 std::string Product::to_string() const {

@@ -2,16 +2,51 @@
 
 #include "datamodel_product_link.h"
 
-#include "fault.h"
+#include "text_form.h"
 
 namespace verdane {
 
-bool ProductLink::from_xml(std::string_view, const XmlAttributes&, uint32_t) {
-    fault("ProductLink reading is not built yet");
+bool ProductLink::from_xml(std::string_view, const XmlAttributes& attributes,
+                           uint32_t database_id) {
+    for (const XmlAttribute& attribute : attributes) {
+        const std::string_view key = attribute.local_name;
+        if (key == "ID") {
+            id = attribute_u32(attribute, TABLE);
+        } else if (key == "ConstructionID") {
+            construction_id = attribute_u32(attribute, TABLE);
+        } else if (key == "ProductLink") {
+            product_link = attribute.value;
+        } else if (key == "Order") {
+            order = attribute_u32(attribute, TABLE);
+        } else if (key == "Amount") {
+            amount = attribute_f64(attribute, TABLE);
+        } else if (key == "Density") {
+            density = attribute_f64(attribute, TABLE);
+        } else if (key == "Lifespan") {
+            lifespan = attribute_u32(attribute, TABLE);
+        } else if (key == "Transport") {
+            transport = attribute_f64(attribute, TABLE);
+        } else {
+            skip_to_stdout(attribute);
+        }
+    }
+    link = Link(database_id, id);
+    // A missing ProductLink leaves the text empty, which the parse refuses.
+    parsed_product_link = Link::parse(product_link, database_id);
+    return true;
 }
 
-void ProductLink::fmt(std::string&) const {
-    fault("ProductLink text form is not built yet");
+void ProductLink::fmt(std::string& out) const {
+    TextForm form(out, "ProductLink");
+    form.u32("ID", id, true);
+    form.u32("ConstructionID", construction_id, true);
+    form.text("ProductLink", product_link, true);
+    form.u32("Order", order, true);
+    form.f64("Amount", amount, true);
+    form.f64("Density", density, true);
+    form.u32("Lifespan", lifespan, true);
+    form.f64("Transport", transport, false);
+    form.close();
 }
 
 std::string ProductLink::to_string() const {

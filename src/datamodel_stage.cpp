@@ -2,16 +2,134 @@
 
 #include "datamodel_stage.h"
 
-#include "fault.h"
+#include "text_case.h"
+#include "text_form.h"
 
 namespace verdane {
+namespace {
 
-bool Stage::from_xml(std::string_view, const XmlAttributes&, uint32_t) {
-    fault("Stage reading is not built yet");
+static_assert(Stage::INDICATOR_FIELDS.size() == INDICATORS.size());
+
+// Whether `name` is `code` with every letter in upper case.
+constexpr bool is_upper_case_of(std::string_view name, std::string_view code) {
+    if (name.size() != code.size()) {
+        return false;
+    }
+    for (size_t i = 0; i < code.size(); ++i) {
+        const char c = code[i];
+        if (name[i] != (c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c)) {
+            return false;
+        }
+    }
+    return true;
 }
 
-void Stage::fmt(std::string&) const {
-    fault("Stage text form is not built yet");
+// The two code lists must stay the same codes in the same order.
+constexpr bool attributes_match_codes() {
+    for (size_t i = 0; i < INDICATORS.size(); ++i) {
+        if (!is_upper_case_of(INDICATOR_ATTRIBUTES[i], INDICATORS[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(INDICATOR_ATTRIBUTES.size() == INDICATORS.size() && attributes_match_codes());
+
+}  // namespace
+
+// The place in INDICATORS of an indicator code, compared lower-cased and
+// trimmed; none for any other text.
+std::optional<size_t> indicator_index(std::string_view indicator_id) {
+    const std::string code = lower_trim(indicator_id);
+    for (size_t i = 0; i < INDICATORS.size(); ++i) {
+        if (code == INDICATORS[i]) {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
+// The place in INDICATORS of an attribute name, matched exactly against the
+// upper-case codes; none for any other name.
+std::optional<size_t> indicator_attribute_index(std::string_view local_name) {
+    for (size_t i = 0; i < INDICATORS.size(); ++i) {
+        if (local_name == INDICATOR_ATTRIBUTES[i]) {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
+bool Stage::from_xml(std::string_view, const XmlAttributes& attributes, uint32_t database_id) {
+    for (const XmlAttribute& attribute : attributes) {
+        const std::string_view key = attribute.local_name;
+        if (key == "ID") {
+            id = attribute_u32(attribute, TABLE);
+        } else if (key == "CategoryID") {
+            category_id = attribute_u32(attribute, TABLE);
+        } else if (key == "SourceID") {
+            source_id = attribute_u32(attribute, TABLE);
+        } else if (key == "Name") {
+            name = attribute.value;
+        } else if (key == "Stage") {
+            stage = attribute.value;
+        } else if (key == "StageUnit") {
+            stage_unit = attribute.value;
+        } else if (key == "IndicatorUnit") {
+            indicator_unit = attribute.value;
+        } else if (key == "Factor") {
+            factor = attribute_f64(attribute, TABLE);
+        } else if (key == "Density") {
+            density = attribute_f64(attribute, TABLE);
+        } else if (key == "Quantity") {
+            quantity = attribute_f64(attribute, TABLE);
+        } else if (key == "DefaultCLink") {
+            // The two default links are kept as texts only; nothing reads them
+            // as links, so any text is accepted.
+            default_c_link = attribute.value;
+        } else if (key == "DefaultDLink") {
+            default_d_link = attribute.value;
+        } else if (key == "ExternalSource") {
+            external_source = attribute.value;
+        } else if (key == "ExternalID") {
+            external_id = attribute.value;
+        } else if (key == "ExternalUrl") {
+            external_url = attribute.value;
+        } else if (key == "Comment") {
+            comment = attribute.value;
+        } else if (const auto index = indicator_attribute_index(key)) {
+            this->*INDICATOR_FIELDS[*index] = attribute_f64(attribute, TABLE);
+        } else {
+            skip_to_log(LogLevel::Warning, "verdane::datamodel_stage", attribute);
+        }
+    }
+    link = Link(database_id, id);
+    return true;
+}
+
+void Stage::fmt(std::string& out) const {
+    TextForm form(out, "Stage");
+    form.u32("ID", id, true);
+    form.u32("CategoryID", category_id, true);
+    form.u32("SourceID", source_id, true);
+    form.text("Name", name, true);
+    form.text("Stage", stage, true);
+    form.text("StageUnit", stage_unit, true);
+    form.text("IndicatorUnit", indicator_unit, true);
+    form.f64("Factor", factor, true);
+    form.f64("Density", density, true);
+    form.f64("Quantity", quantity, true);
+    form.text("DefaultCLink", default_c_link, true);
+    form.text("DefaultDLink", default_d_link, true);
+    form.text("ExternalSource", external_source, true);
+    form.text("ExternalID", external_id, true);
+    form.text("ExternalUrl", external_url, true);
+    form.text("Comment", comment, true);
+    // The last indicator entry (SER) is the last of the line: no comma.
+    for (size_t i = 0; i < INDICATORS.size(); ++i) {
+        form.f64(INDICATOR_ATTRIBUTES[i], this->*INDICATOR_FIELDS[i], i + 1 < INDICATORS.size());
+    }
+    form.close();
 }
 
 std::string Stage::to_string() const {
@@ -20,8 +138,12 @@ std::string Stage::to_string() const {
     return out;
 }
 
-std::optional<double> Stage::get_indicator(std::string_view) const {
-    fault("Stage indicator lookup is not built yet");
+std::optional<double> Stage::get_indicator(std::string_view indicator_id) const {
+    const auto index = indicator_index(indicator_id);
+    if (!index) {
+        return std::nullopt;
+    }
+    return this->*INDICATOR_FIELDS[*index];
 }
 
 }  // namespace verdane

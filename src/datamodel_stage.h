@@ -2,6 +2,7 @@
 // Stage records: a "Stages" row, its text form, its indicator lookup, and the indicator codes.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -15,6 +16,19 @@ namespace verdane {
 // The eleven indicator codes in their fixed order.
 inline constexpr std::array<std::string_view, 11> INDICATORS = {
     "gwp", "odp", "pocp", "ap", "ep", "adpe", "adpf", "penr", "per", "senr", "ser"};
+
+// The attribute names of the indicator fields, which also label their text-form
+// entries: the codes of INDICATORS in upper case, in the same order.
+inline constexpr std::array<std::string_view, 11> INDICATOR_ATTRIBUTES = {
+    "GWP", "ODP", "POCP", "AP", "EP", "ADPE", "ADPF", "PENR", "PER", "SENR", "SER"};
+
+// The place in INDICATORS of an indicator code, compared lower-cased and
+// trimmed; none for any other text.
+std::optional<std::size_t> indicator_index(std::string_view indicator_id);
+
+// The place in INDICATORS of an attribute name, matched exactly against
+// INDICATOR_ATTRIBUTES; none for any other name.
+std::optional<std::size_t> indicator_attribute_index(std::string_view local_name);
 
 struct Stage {
     static constexpr std::string_view TABLE = "Stages";
@@ -50,7 +64,8 @@ struct Stage {
 
     // The indicator fields in INDICATORS order.
     static constexpr std::array<double Stage::*, 11> INDICATOR_FIELDS = {
-        &Stage::gwp, &Stage::odp, &Stage::pocp, &Stage::ap, &Stage::ep, &Stage::adpe, &Stage::adpf, &Stage::penr, &Stage::per, &Stage::senr, &Stage::ser};
+        &Stage::gwp,  &Stage::odp,  &Stage::pocp, &Stage::ap,   &Stage::ep, &Stage::adpe,
+        &Stage::adpf, &Stage::penr, &Stage::per,  &Stage::senr, &Stage::ser};
 
     // Fills the record from one row read with `database_id` in force: converts
     // the attributes, reports unknown ones, sets `link`. Always returns true.

@@ -2,16 +2,38 @@
 
 #include "datamodel_stage_link.h"
 
-#include "fault.h"
+#include "text_form.h"
 
 namespace verdane {
 
-bool StageLink::from_xml(std::string_view, const XmlAttributes&, uint32_t) {
-    fault("StageLink reading is not built yet");
+bool StageLink::from_xml(std::string_view, const XmlAttributes& attributes, uint32_t database_id) {
+    for (const XmlAttribute& attribute : attributes) {
+        const std::string_view key = attribute.local_name;
+        if (key == "ID") {
+            id = attribute_u32(attribute, TABLE);
+        } else if (key == "ProductID") {
+            product_id = attribute_u32(attribute, TABLE);
+        } else if (key == "StageLink") {
+            stage_link = attribute.value;
+        } else if (key == "Stage") {
+            stage = attribute.value;
+        } else {
+            skip_to_stdout(attribute);
+        }
+    }
+    link = Link(database_id, id);
+    // A missing StageLink leaves the text empty, which the parse refuses.
+    parsed_stage_link = Link::parse(stage_link, database_id);
+    return true;
 }
 
-void StageLink::fmt(std::string&) const {
-    fault("StageLink text form is not built yet");
+void StageLink::fmt(std::string& out) const {
+    TextForm form(out, "StageLink");
+    form.u32("ID", id, true);
+    form.u32("ProductID", product_id, true);
+    form.text("StageLink", stage_link, true);
+    form.text("Stage", stage, false);
+    form.close();
 }
 
 std::string StageLink::to_string() const {

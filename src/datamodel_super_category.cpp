@@ -2,16 +2,35 @@
 
 #include "datamodel_super_category.h"
 
-#include "fault.h"
+#include "text_form.h"
 
 namespace verdane {
 
-bool SuperCategory::from_xml(std::string_view, const XmlAttributes&, uint32_t) {
-    fault("SuperCategory reading is not built yet");
+bool SuperCategory::from_xml(std::string_view, const XmlAttributes& attributes,
+                             uint32_t database_id) {
+    for (const XmlAttribute& attribute : attributes) {
+        const std::string_view key = attribute.local_name;
+        if (key == "ID") {
+            id = attribute_u32(attribute, TABLE);
+        } else if (key == "Name") {
+            name = attribute.value;
+        } else if (key == "Order") {
+            order = attribute_i32(attribute, TABLE);
+        } else {
+            skip_to_stdout(attribute);
+        }
+    }
+    link = Link(database_id, id);
+    return true;
 }
 
-void SuperCategory::fmt(std::string&) const {
-    fault("SuperCategory text form is not built yet");
+void SuperCategory::fmt(std::string& out) const {
+    // Unlike most records, the last entry keeps its comma.
+    TextForm form(out, "SuperCategory");
+    form.u32("ID", id, true);
+    form.text("Name", name, true);
+    form.i32("Order", order, true);
+    form.close();
 }
 
 std::string SuperCategory::to_string() const {

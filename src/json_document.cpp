@@ -2,12 +2,520 @@
 
 #include "json_document.h"
 
-#include "fault.h"
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "datamodel_stage.h"
+#include "json_writer.h"
+#include "link.h"
+#include "small_map.h"
+#include "tree_all_elements.h"
+#include "tree_building.h"
+#include "tree_category.h"
+#include "tree_construction.h"
+#include "tree_element.h"
+#include "tree_operation.h"
+#include "tree_operation_data_point.h"
+#include "tree_operation_indicator_group.h"
+#include "tree_operation_utility.h"
+#include "tree_product.h"
+#include "tree_result_indicator.h"
+#include "tree_result_stage.h"
+#include "tree_result_year.h"
+#include "tree_results.h"
+#include "tree_stage.h"
+#include "tree_super_category.h"
 
 namespace verdane {
 
-std::string encode_json_document(const RootNode&) {
-    fault("encode_json_document is not built yet");
+namespace {
+
+// One `write_value` per field type: every record, node and result type is an
+// object whose keys are its field names in declaration order, each written by
+// one `field` line. All overloads are declared first so that the templates
+// below (lists, optionals, maps) find every one of them.
+void write_value(JsonWriter& w, std::string_view text);
+void write_value(JsonWriter& w, uint32_t value);
+void write_value(JsonWriter& w, int32_t value);
+void write_value(JsonWriter& w, uint64_t value);
+void write_value(JsonWriter& w, double value);
+void write_value(JsonWriter& w, bool value);
+void write_value(JsonWriter& w, const Link& link);
+void write_value(JsonWriter& w, const Building& record);
+void write_value(JsonWriter& w, const Operation& record);
+void write_value(JsonWriter& w, const OperationScenario& record);
+void write_value(JsonWriter& w, const OperationUtility& record);
+void write_value(JsonWriter& w, const OperationDataPoint& record);
+void write_value(JsonWriter& w, const OperationIndicatorGroup& record);
+void write_value(JsonWriter& w, const SuperCategory& record);
+void write_value(JsonWriter& w, const Category& record);
+void write_value(JsonWriter& w, const Element& record);
+void write_value(JsonWriter& w, const Construction& record);
+void write_value(JsonWriter& w, const Product& record);
+void write_value(JsonWriter& w, const ProductLink& record);
+void write_value(JsonWriter& w, const StageLink& record);
+void write_value(JsonWriter& w, const Stage& record);
+void write_value(JsonWriter& w, const Source& record);
+void write_value(JsonWriter& w, const TreeResults& results);
+void write_value(JsonWriter& w, const TreeResultStage& result);
+void write_value(JsonWriter& w, const TreeResultIndicator& result);
+void write_value(JsonWriter& w, const TreeResultYear& result);
+void write_value(JsonWriter& w, const RootNode& node);
+void write_value(JsonWriter& w, const BuildingNode& node);
+void write_value(JsonWriter& w, const OperationNode& node);
+void write_value(JsonWriter& w, const OperationUtilityNode& node);
+void write_value(JsonWriter& w, const OperationDataPointNode& node);
+void write_value(JsonWriter& w, const OperationIndicatorGroupNode& node);
+void write_value(JsonWriter& w, const AllElementsNode& node);
+void write_value(JsonWriter& w, const SuperCategoryNode& node);
+void write_value(JsonWriter& w, const CategoryNode& node);
+void write_value(JsonWriter& w, const ElementNode& node);
+void write_value(JsonWriter& w, const ConstructionNode& node);
+void write_value(JsonWriter& w, const ProductNode& node);
+void write_value(JsonWriter& w, const StageNode& node);
+
+// Absent is null.
+template <class T>
+void write_value(JsonWriter& w, const std::optional<T>& value) {
+    if (value) {
+        write_value(w, *value);
+    } else {
+        w.null();
+    }
+}
+
+// Lists (children, units) as arrays in list order.
+template <class T>
+void write_value(JsonWriter& w, const std::vector<T>& list) {
+    w.begin_array();
+    for (const T& item : list) {
+        write_value(w, item);
+    }
+    w.end_array();
+}
+
+// Result maps as objects in their visiting order. Their keys are texts (stage
+// and indicator codes) or u32 years, the only key types the writer takes.
+template <class Key, class Value, class Less>
+void write_value(JsonWriter& w, const SmallMap<Key, Value, Less>& map) {
+    w.begin_object();
+    for (const auto& entry : map) {
+        w.key(entry.key);
+        write_value(w, entry.value);
+    }
+    w.end_object();
+}
+
+template <class T>
+void field(JsonWriter& w, std::string_view name, const T& value) {
+    w.key(name);
+    write_value(w, value);
+}
+
+// The eleven indicator fields of a record, keyed by their codes.
+template <class Record>
+void indicator_fields(JsonWriter& w, const Record& record) {
+    static_assert(Record::INDICATOR_FIELDS.size() == INDICATORS.size());
+    for (std::size_t i = 0; i < INDICATORS.size(); ++i) {
+        field(w, INDICATORS[i], record.*Record::INDICATOR_FIELDS[i]);
+    }
+}
+
+void write_value(JsonWriter& w, std::string_view text) {
+    w.string(text);
+}
+void write_value(JsonWriter& w, uint32_t value) {
+    w.integer(value);
+}
+void write_value(JsonWriter& w, int32_t value) {
+    w.integer(value);
+}
+void write_value(JsonWriter& w, uint64_t value) {
+    w.integer(value);
+}
+void write_value(JsonWriter& w, double value) {
+    w.number(value);
+}
+void write_value(JsonWriter& w, bool value) {
+    w.boolean(value);
+}
+
+void write_value(JsonWriter& w, const Link& link) {
+    w.begin_object();
+    field(w, "database_id", link.database_id);
+    field(w, "row_id", link.row_id);
+    field(w, "combined_id", link.combined_id);
+    w.end_object();
+}
+
+// Records.
+
+void write_value(JsonWriter& w, const Building& record) {
+    w.begin_object();
+    field(w, "link", record.link);
+    field(w, "id", record.id);
+    field(w, "operation_id", record.operation_id);
+    field(w, "source_id", record.source_id);
+    field(w, "name", record.name);
+    field(w, "address", record.address);
+    field(w, "owner", record.owner);
+    field(w, "typefield", record.typefield);
+    field(w, "floor_area", record.floor_area);
+    field(w, "gross_area", record.gross_area);
+    field(w, "building_lifespan", record.building_lifespan);
+    field(w, "initial_year", record.initial_year);
+    field(w, "calculation_timespan", record.calculation_timespan);
+    field(w, "description", record.description);
+    field(w, "report_purpose", record.report_purpose);
+    field(w, "report_building_elements", record.report_building_elements);
+    w.end_object();
+}
+
+void write_value(JsonWriter& w, const Operation& record) {
+    w.begin_object();
+    field(w, "link", record.link);
+    field(w, "id", record.id);
+    field(w, "electricity_consumption", record.electricity_consumption);
+    field(w, "heating_consumption", record.heating_consumption);
+    field(w, "heat_supply_utility_link", record.heat_supply_utility_link);
+    field(w, "scenario_link", record.scenario_link);
+    field(w, "parsed_heat_supply_utility_link", record.parsed_heat_supply_utility_link);
+    field(w, "parsed_scenario_link", record.parsed_scenario_link);
+    w.end_object();
+}
+
+void write_value(JsonWriter& w, const OperationScenario& record) {
+    w.begin_object();
+    field(w, "link", record.link);
+    field(w, "id", record.id);
+    field(w, "name", record.name);
+    field(w, "description", record.description);
+    w.end_object();
+}
+
+void write_value(JsonWriter& w, const OperationUtility& record) {
+    w.begin_object();
+    field(w, "link", record.link);
+    field(w, "id", record.id);
+    field(w, "name", record.name);
+    field(w, "order", record.order);
+    field(w, "is_electricity", record.is_electricity);
+    w.end_object();
+}
+
+void write_value(JsonWriter& w, const OperationDataPoint& record) {
+    w.begin_object();
+    field(w, "link", record.link);
+    field(w, "id", record.id);
+    field(w, "scenario_id", record.scenario_id);
+    field(w, "year", record.year);
+    w.end_object();
+}
+
+void write_value(JsonWriter& w, const OperationIndicatorGroup& record) {
+    w.begin_object();
+    field(w, "link", record.link);
+    field(w, "id", record.id);
+    field(w, "data_point_id", record.data_point_id);
+    field(w, "utility_id", record.utility_id);
+    indicator_fields(w, record);
+    w.end_object();
+}
+
+void write_value(JsonWriter& w, const SuperCategory& record) {
+    w.begin_object();
+    field(w, "link", record.link);
+    field(w, "id", record.id);
+    field(w, "name", record.name);
+    field(w, "order", record.order);
+    w.end_object();
+}
+
+void write_value(JsonWriter& w, const Category& record) {
+    w.begin_object();
+    field(w, "link", record.link);
+    field(w, "id", record.id);
+    field(w, "is_stage", record.is_stage);
+    field(w, "name", record.name);
+    field(w, "order", record.order);
+    field(w, "super_category_id", record.super_category_id);
+    field(w, "units", record.units);
+    w.end_object();
+}
+
+void write_value(JsonWriter& w, const Element& record) {
+    w.begin_object();
+    field(w, "link", record.link);
+    field(w, "id", record.id);
+    field(w, "building_id", record.building_id);
+    field(w, "construction_link", record.construction_link);
+    field(w, "source_id", record.source_id);
+    field(w, "enabled", record.enabled);
+    field(w, "name", record.name);
+    field(w, "amount", record.amount);
+    field(w, "order", record.order);
+    field(w, "comment", record.comment);
+    field(w, "parsed_construction_link", record.parsed_construction_link);
+    w.end_object();
+}
+
+void write_value(JsonWriter& w, const Construction& record) {
+    w.begin_object();
+    field(w, "link", record.link);
+    field(w, "id", record.id);
+    field(w, "category_id", record.category_id);
+    field(w, "source_id", record.source_id);
+    field(w, "name", record.name);
+    field(w, "unit", record.unit);
+    field(w, "comment", record.comment);
+    w.end_object();
+}
+
+void write_value(JsonWriter& w, const Product& record) {
+    w.begin_object();
+    field(w, "link", record.link);
+    field(w, "id", record.id);
+    field(w, "source_id", record.source_id);
+    field(w, "name", record.name);
+    field(w, "comment", record.comment);
+    w.end_object();
+}
+
+void write_value(JsonWriter& w, const ProductLink& record) {
+    w.begin_object();
+    field(w, "link", record.link);
+    field(w, "id", record.id);
+    field(w, "construction_id", record.construction_id);
+    field(w, "product_link", record.product_link);
+    field(w, "order", record.order);
+    field(w, "amount", record.amount);
+    field(w, "density", record.density);
+    field(w, "lifespan", record.lifespan);
+    field(w, "transport", record.transport);
+    field(w, "parsed_product_link", record.parsed_product_link);
+    w.end_object();
+}
+
+void write_value(JsonWriter& w, const StageLink& record) {
+    w.begin_object();
+    field(w, "link", record.link);
+    field(w, "id", record.id);
+    field(w, "product_id", record.product_id);
+    field(w, "stage_link", record.stage_link);
+    field(w, "stage", record.stage);
+    field(w, "parsed_stage_link", record.parsed_stage_link);
+    w.end_object();
+}
+
+void write_value(JsonWriter& w, const Stage& record) {
+    w.begin_object();
+    field(w, "link", record.link);
+    field(w, "id", record.id);
+    field(w, "category_id", record.category_id);
+    field(w, "source_id", record.source_id);
+    field(w, "name", record.name);
+    field(w, "stage", record.stage);
+    field(w, "stage_unit", record.stage_unit);
+    field(w, "indicator_unit", record.indicator_unit);
+    field(w, "factor", record.factor);
+    field(w, "density", record.density);
+    field(w, "quantity", record.quantity);
+    field(w, "default_c_link", record.default_c_link);
+    field(w, "default_d_link", record.default_d_link);
+    field(w, "external_source", record.external_source);
+    field(w, "external_id", record.external_id);
+    field(w, "external_url", record.external_url);
+    field(w, "comment", record.comment);
+    indicator_fields(w, record);
+    w.end_object();
+}
+
+void write_value(JsonWriter& w, const Source& record) {
+    w.begin_object();
+    field(w, "link", record.link);
+    field(w, "id", record.id);
+    field(w, "name", record.name);
+    field(w, "official", record.official);
+    field(w, "read_only", record.read_only);
+    w.end_object();
+}
+
+// Results.
+
+void write_value(JsonWriter& w, const TreeResults& results) {
+    w.begin_object();
+    field(w, "node_type", results.node_type);
+    field(w, "stages", results.stages);
+    field(w, "weight", results.weight);
+    field(w, "demo_weight", results.demo_weight);
+    w.end_object();
+}
+
+void write_value(JsonWriter& w, const TreeResultStage& result) {
+    w.begin_object();
+    field(w, "node_type", result.node_type);
+    field(w, "stage", result.stage);
+    field(w, "indicators", result.indicators);
+    w.end_object();
+}
+
+void write_value(JsonWriter& w, const TreeResultIndicator& result) {
+    w.begin_object();
+    field(w, "node_type", result.node_type);
+    field(w, "indicator", result.indicator);
+    field(w, "years", result.years);
+    w.end_object();
+}
+
+void write_value(JsonWriter& w, const TreeResultYear& result) {
+    w.begin_object();
+    field(w, "node_type", result.node_type);
+    field(w, "year", result.year);
+    field(w, "value", result.value);
+    w.end_object();
+}
+
+// Nodes: depth first, parent before children, children in list order.
+
+void write_value(JsonWriter& w, const RootNode& node) {
+    w.begin_object();
+    field(w, "node_type", node.node_type);
+    field(w, "children", node.children);
+    w.end_object();
+}
+
+void write_value(JsonWriter& w, const BuildingNode& node) {
+    w.begin_object();
+    field(w, "node_type", node.node_type);
+    field(w, "operation_child", node.operation_child);
+    field(w, "all_elements_child", node.all_elements_child);
+    field(w, "datamodel", node.datamodel);
+    field(w, "results", node.results);
+    w.end_object();
+}
+
+void write_value(JsonWriter& w, const OperationNode& node) {
+    w.begin_object();
+    field(w, "node_type", node.node_type);
+    field(w, "children", node.children);
+    field(w, "datamodel", node.datamodel);
+    field(w, "scenario_model", node.scenario_model);
+    field(w, "results", node.results);
+    w.end_object();
+}
+
+void write_value(JsonWriter& w, const OperationUtilityNode& node) {
+    w.begin_object();
+    field(w, "node_type", node.node_type);
+    field(w, "children", node.children);
+    field(w, "datamodel", node.datamodel);
+    field(w, "amount", node.amount);
+    field(w, "results", node.results);
+    field(w, "calc_usage_multiplier", node.calc_usage_multiplier);
+    w.end_object();
+}
+
+void write_value(JsonWriter& w, const OperationDataPointNode& node) {
+    w.begin_object();
+    field(w, "node_type", node.node_type);
+    field(w, "children", node.children);
+    field(w, "datamodel", node.datamodel);
+    w.end_object();
+}
+
+void write_value(JsonWriter& w, const OperationIndicatorGroupNode& node) {
+    w.begin_object();
+    field(w, "node_type", node.node_type);
+    field(w, "datamodel", node.datamodel);
+    w.end_object();
+}
+
+void write_value(JsonWriter& w, const AllElementsNode& node) {
+    w.begin_object();
+    field(w, "node_type", node.node_type);
+    field(w, "children", node.children);
+    field(w, "results", node.results);
+    w.end_object();
+}
+
+// SuperCategoryNode and CategoryNode declare the same fields.
+template <class Node>
+void write_grouping_node(JsonWriter& w, const Node& node) {
+    w.begin_object();
+    field(w, "node_type", node.node_type);
+    field(w, "children", node.children);
+    field(w, "datamodel", node.datamodel);
+    field(w, "results", node.results);
+    w.end_object();
+}
+
+void write_value(JsonWriter& w, const SuperCategoryNode& node) {
+    write_grouping_node(w, node);
+}
+void write_value(JsonWriter& w, const CategoryNode& node) {
+    write_grouping_node(w, node);
+}
+
+// ElementNode and ConstructionNode declare the same fields.
+template <class Node>
+void write_sourced_node(JsonWriter& w, const Node& node) {
+    w.begin_object();
+    field(w, "node_type", node.node_type);
+    field(w, "children", node.children);
+    field(w, "datamodel", node.datamodel);
+    field(w, "source", node.source);
+    field(w, "results", node.results);
+    w.end_object();
+}
+
+void write_value(JsonWriter& w, const ElementNode& node) {
+    write_sourced_node(w, node);
+}
+void write_value(JsonWriter& w, const ConstructionNode& node) {
+    write_sourced_node(w, node);
+}
+
+void write_value(JsonWriter& w, const ProductNode& node) {
+    w.begin_object();
+    field(w, "node_type", node.node_type);
+    field(w, "children", node.children);
+    field(w, "datamodel", node.datamodel);
+    field(w, "linkmodel", node.linkmodel);
+    field(w, "source", node.source);
+    field(w, "results", node.results);
+    field(w, "calc_stage_amount", node.calc_stage_amount);
+    field(w, "calc_stage_amount_unit", node.calc_stage_amount_unit);
+    field(w, "calc_indicator_amount_a1_3", node.calc_indicator_amount_a1_3);
+    field(w, "calc_weight", node.calc_weight);
+    field(w, "calc_replacements", node.calc_replacements);
+    field(w, "calc_demo_weight", node.calc_demo_weight);
+    w.end_object();
+}
+
+void write_value(JsonWriter& w, const StageNode& node) {
+    w.begin_object();
+    field(w, "node_type", node.node_type);
+    field(w, "datamodel", node.datamodel);
+    field(w, "linkmodel", node.linkmodel);
+    field(w, "source", node.source);
+    field(w, "category", node.category);
+    field(w, "results", node.results);
+    field(w, "calc_replacements", node.calc_replacements);
+    w.end_object();
+}
+
+// Room for a small project's document; the text grows past it as needed.
+constexpr std::size_t INITIAL_CAPACITY = std::size_t{1} << 16;
+
+}  // namespace
+
+std::string encode_json_document(const RootNode& root) {
+    JsonWriter writer(INITIAL_CAPACITY);
+    write_value(writer, root);
+    return std::move(writer).take();
 }
 
 }  // namespace verdane

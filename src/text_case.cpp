@@ -2,8 +2,8 @@
 
 #include "text_case.h"
 
-#include <unicode/uchar.h>
 #include <unicode/ucasemap.h>
+#include <unicode/uchar.h>
 #include <unicode/utf8.h>
 
 #include <memory>
@@ -63,6 +63,10 @@ std::string lower_unicode(std::string_view text) {
 
 // Trims White_Space characters from both ends of a UTF-8 text.
 std::string trim_white_space(const std::string& text) {
+    // ICU walks UTF-8 with int32_t offsets.
+    if (text.size() > static_cast<size_t>(INT32_MAX)) {
+        fault("text too long to trim");
+    }
     const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
     const auto length = static_cast<int32_t>(text.size());
     int32_t begin = 0;
