@@ -19,6 +19,7 @@
 
 #include "console.h"
 #include "fault.h"
+#include "json_document.h"
 #include "parser.h"
 #include "shared_error.h"
 #include "utf8.h"
@@ -177,15 +178,35 @@ std::string safe_process(const std::string& project_xml_path,
 
 std::string process(const std::string& project_xml_path,
                     const std::vector<std::string>& library_xml_paths,
-                    [[maybe_unused]] const std::string& output_path) {
+                    const std::string& output_path) {
     Parser parser;
     parser.parse_file(project_xml_path, true);
     for (const std::string& library_xml_path : library_xml_paths) {
         parser.parse_file(library_xml_path, false);
     }
     parser.assert_store();
-    // Steps 5 to 12: build, calculate, sum and encode the tree.
-    return std::string();
+
+    RootNode root;
+    root.from_parser(std::move(parser));
+    if (root.children.empty()) {
+        fault("no building in the record store");
+    }
+    // Only the first building is calculated and summed; the others keep the
+    // empty results they were built with.
+    BuildingNode& building = root.children.front();
+    if (const ErrorResult error = building.calculate()) {
+        // A failed materials calculation leaves every result as it stands:
+        // no sums at all, on neither side.
+        write_stderr("Error: " + error->to_string() + "\n");
+    } else {
+        building.calculate_hierarchy_sums();
+    }
+
+    std::string json = encode_json_document(root);
+    if (!output_path.empty()) {
+        write_payload_to_file(json, output_path);
+    }
+    return json;
 }
 
 void write_payload_to_file(const std::string& payload, const std::string& file_path) {
