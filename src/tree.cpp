@@ -372,6 +372,8 @@ void RootNode::from_parser(Parser data) {
     }
 }
 
+// Called on its own, it indexes the store for this one utility; from_parser
+// shares one index among all utilities of all buildings.
 void RootNode::handle_utility_branch(OperationUtilityNode& parent_node, const Parser& data,
                                      uint64_t opr_link) {
     const Operation& opr =
