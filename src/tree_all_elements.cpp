@@ -18,8 +18,13 @@ void AllElementsNode::calculate_hierarchy_sums() {
 
 // Calculation.
 
-ErrorResult AllElementsNode::calculate(const Building&) {
-    fault("AllElementsNode::calculate is not built yet");
+ErrorResult AllElementsNode::calculate(const Building& bld) {
+    for (SuperCategoryNode& super_category : children) {
+        if (ErrorResult error = super_category.calculate(bld)) {
+            return error;
+        }
+    }
+    return std::nullopt;
 }
 
 // Text dump and XML export.

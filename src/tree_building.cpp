@@ -18,7 +18,8 @@ void BuildingNode::calculate_hierarchy_sums() {
 // Calculation.
 
 ErrorResult BuildingNode::calculate() {
-    fault("BuildingNode::calculate is not built yet");
+    operation_child.calculate(datamodel);
+    return all_elements_child.calculate(datamodel);
 }
 
 // Text dump and XML export.

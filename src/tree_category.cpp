@@ -16,8 +16,13 @@ void CategoryNode::calculate_hierarchy_sums() {
 
 // Calculation.
 
-ErrorResult CategoryNode::calculate(const Building&) {
-    fault("CategoryNode::calculate is not built yet");
+ErrorResult CategoryNode::calculate(const Building& bld) {
+    for (ElementNode& element : children) {
+        if (ErrorResult error = element.calculate(bld)) {
+            return error;
+        }
+    }
+    return std::nullopt;
 }
 
 // Text dump and XML export.

@@ -16,8 +16,13 @@ void ConstructionNode::calculate_hierarchy_sums() {
 
 // Calculation.
 
-ErrorResult ConstructionNode::calculate(const Building&, const Element&) {
-    fault("ConstructionNode::calculate is not built yet");
+ErrorResult ConstructionNode::calculate(const Building& bld, const Element& elm) {
+    for (ProductNode& product : children) {
+        if (ErrorResult error = product.calculate(bld, elm, datamodel)) {
+            return error;
+        }
+    }
+    return std::nullopt;
 }
 
 // Text dump and XML export.

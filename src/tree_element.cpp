@@ -16,8 +16,14 @@ void ElementNode::calculate_hierarchy_sums() {
 
 // Calculation.
 
-ErrorResult ElementNode::calculate(const Building&) {
-    fault("ElementNode::calculate is not built yet");
+ErrorResult ElementNode::calculate(const Building& bld) {
+    // An element without its construction has nothing to calculate.
+    for (ConstructionNode& construction : children) {
+        if (ErrorResult error = construction.calculate(bld, datamodel)) {
+            return error;
+        }
+    }
+    return std::nullopt;
 }
 
 // Text dump and XML export.

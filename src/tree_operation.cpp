@@ -16,8 +16,12 @@ void OperationNode::calculate_hierarchy_sums() {
 
 // Calculation.
 
-void OperationNode::calculate(const Building&) {
-    fault("OperationNode::calculate is not built yet");
+void OperationNode::calculate(const Building& bld) {
+    // A utility without data points only reports that it has none; the other
+    // utility is still calculated and nobody is told.
+    for (OperationUtilityNode& utility : children) {
+        (void)utility.calculate(bld, datamodel);
+    }
 }
 
 // Text dump and XML export.

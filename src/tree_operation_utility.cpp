@@ -3,9 +3,16 @@
 
 #include "tree_operation_utility.h"
 
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "datamodel_stage.h"
 #include "fault.h"
 #include "number_text.h"
 #include "tree.h"
+#include "tree_constants.h"
 #include "tree_output.h"
 #include "xml_writer.h"
 
@@ -13,20 +20,138 @@ namespace verdane {
 
 // Calculation.
 
-ErrorResult OperationUtilityNode::calculate(const Building&, const Operation&) {
-    fault("OperationUtilityNode::calculate is not built yet");
+namespace {
+
+// The last year of the calculation period, in wrapping u32 arithmetic: with
+// N = 0 it is the year before Y0.
+uint32_t last_year(const Building& bld) {
+    return bld.initial_year + bld.calculation_timespan - 1u;
 }
 
-void OperationUtilityNode::calculate_at_data_point(const Building&, const Operation&, const OperationDataPointNode&, uint32_t, double, TreeResultStage&) const {
-    fault("OperationUtilityNode::calculate_at_data_point is not built yet");
+// The one indicator group of a data point; the builder never makes a data
+// point with another number of groups, so anything else is a broken tree.
+const OperationIndicatorGroup& only_group(const OperationDataPointNode& dp,
+                                          std::string_view assertion) {
+    if (dp.children.size() != 1) {
+        fault(assertion);
+    }
+    return dp.children.front().datamodel;
 }
 
-void OperationUtilityNode::calculate_between_data_points(const Building&, const Operation&, const OperationDataPointNode&, const OperationDataPointNode&, uint32_t, double, TreeResultStage&) const {
-    fault("OperationUtilityNode::calculate_between_data_points is not built yet");
+double group_value(const OperationIndicatorGroup& group, std::string_view code) {
+    std::optional<double> value = group.get_indicator(code);
+    if (!value) {
+        fault("indicator group has no value for indicator " + std::string(code));
+    }
+    return *value;
 }
 
-void OperationUtilityNode::calculate_insert_result(std::string_view, uint32_t, double, TreeResultStage&) const {
-    fault("OperationUtilityNode::calculate_insert_result is not built yet");
+}  // namespace
+
+ErrorResult OperationUtilityNode::calculate(const Building& bld, const Operation& opr) {
+    if (children.empty()) {
+        return SharedError::missing_indicator_group("Missing indicator group for utility " +
+                                                    datamodel.to_string());
+    }
+    TreeResultStage rs{std::string(STAGE_B6)};
+    const double consumption =
+        datamodel.is_electricity ? opr.electricity_consumption : opr.heating_consumption;
+    const double usage_multiplier = consumption * bld.floor_area;
+    calc_usage_multiplier = usage_multiplier;
+
+    // Years after the last one book nothing, and within each loop cur_year only
+    // grows (never wraps), so a loop stops once it passes the last year: the
+    // same bookings, without running up to a far-off data point year.
+    const uint32_t last = last_year(bld);
+    const OperationDataPointNode& first = children.front();
+    for (uint32_t cur_year = bld.initial_year; cur_year < first.datamodel.year; ++cur_year) {
+        if (cur_year > last) {
+            break;
+        }
+        calculate_at_data_point(bld, opr, first, cur_year, usage_multiplier, rs);
+    }
+
+    for (std::size_t i = 0; i + 1 < children.size(); ++i) {
+        const OperationDataPointNode& dp1 = children[i];
+        const OperationDataPointNode& dp2 = children[i + 1];
+        calculate_at_data_point(bld, opr, dp1, dp1.datamodel.year, usage_multiplier, rs);
+        // Children are sorted by year, so dp1's year <= dp2's year; two points
+        // of the same year have no year between them (and dp1's year + 1
+        // cannot wrap here).
+        if (dp1.datamodel.year < dp2.datamodel.year) {
+            for (uint32_t cur_year = dp1.datamodel.year + 1u; cur_year < dp2.datamodel.year;
+                 ++cur_year) {
+                if (cur_year > last) {
+                    break;
+                }
+                calculate_between_data_points(bld, opr, dp1, dp2, cur_year, usage_multiplier, rs);
+            }
+        }
+    }
+
+    // The bound Y0 + N + 1 wraps like every year; the loop never passes it.
+    const OperationDataPointNode& final_point = children.back();
+    const uint32_t end_year = bld.initial_year + bld.calculation_timespan + 1u;
+    for (uint32_t cur_year = final_point.datamodel.year; cur_year < end_year; ++cur_year) {
+        calculate_at_data_point(bld, opr, final_point, cur_year, usage_multiplier, rs);
+    }
+
+    results.stages.insert_or_assign(std::string(STAGE_B6), std::move(rs));
+    results.calculate_time_sum();
+    (void)results.calculate_stage_sums();  // never fails
+    return std::nullopt;
+}
+
+void OperationUtilityNode::calculate_at_data_point(const Building& bld, const Operation&,
+                                                   const OperationDataPointNode& dp,
+                                                   uint32_t cur_year, double usage_multiplier,
+                                                   TreeResultStage& rs) const {
+    if (cur_year > last_year(bld)) {
+        return;
+    }
+    const OperationIndicatorGroup& group =
+        only_group(dp, "assertion failed: dp.children.len() == 1");
+    for (std::string_view code : INDICATORS) {
+        calculate_insert_result(code, cur_year, group_value(group, code) * usage_multiplier, rs);
+    }
+}
+
+void OperationUtilityNode::calculate_between_data_points(const Building& bld, const Operation&,
+                                                         const OperationDataPointNode& dp1,
+                                                         const OperationDataPointNode& dp2,
+                                                         uint32_t cur_year, double usage_multiplier,
+                                                         TreeResultStage& rs) const {
+    if (cur_year > last_year(bld)) {
+        return;
+    }
+    const OperationIndicatorGroup& group1 =
+        only_group(dp1, "assertion failed: dp1.children.len() == 1");
+    const OperationIndicatorGroup& group2 =
+        only_group(dp2, "assertion failed: dp2.children.len() == 1");
+    // Both differences in u32, then divided in f64; equal years give a
+    // floating-point infinity or NaN, never a trap (calculate never asks).
+    const uint32_t done = cur_year - dp1.datamodel.year;
+    const uint32_t span = dp2.datamodel.year - dp1.datamodel.year;
+    const double ratio = static_cast<double>(done) / static_cast<double>(span);
+    for (std::string_view code : INDICATORS) {
+        const double a = group_value(group1, code);
+        const double b = group_value(group2, code);
+        // Evaluated in exactly this order, one rounding per operation (the
+        // build forbids fused multiply-add), so every machine books the same bits.
+        const double value = ((b - a) * ratio + a) * usage_multiplier;
+        calculate_insert_result(code, cur_year, value, rs);
+    }
+}
+
+void OperationUtilityNode::calculate_insert_result(std::string_view ind_key, uint32_t year,
+                                                   double value, TreeResultStage& rs) const {
+    if (TreeResultIndicator* indicator = rs.indicators.find(ind_key)) {
+        indicator->years.insert_or_assign(year, TreeResultYear(year, value));
+        return;
+    }
+    TreeResultIndicator indicator{std::string(ind_key)};
+    indicator.years.insert_or_assign(year, TreeResultYear(year, value));
+    rs.indicators.insert_or_assign(std::string(ind_key), std::move(indicator));
 }
 
 // Text dump and XML export.

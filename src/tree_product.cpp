@@ -3,8 +3,13 @@
 
 #include "tree_product.h"
 
+#include <cmath>
+#include <utility>
+
 #include "fault.h"
+#include "text_case.h"
 #include "tree.h"
+#include "tree_constants.h"
 #include "tree_output.h"
 #include "xml_writer.h"
 
@@ -18,12 +23,66 @@ void ProductNode::calculate_hierarchy_sums() {
 
 // Calculation.
 
-ErrorResult ProductNode::calculate(const Building&, const Element&, const Construction&) {
-    fault("ProductNode::calculate is not built yet");
+ErrorResult ProductNode::calculate(const Building& bld, const Element& elm,
+                                   const Construction& cstr) {
+    // The checks come first and write nothing.
+    const std::optional<std::size_t> production_index = get_stage_index(STAGE_A1_3);
+    if (!production_index) {
+        return SharedError::missing_stage("Missing stage A1_3");
+    }
+    const bool has_c3 = get_stage_index(STAGE_C3).has_value();
+    const bool has_c4 = get_stage_index(STAGE_C4).has_value();
+    if (has_c3 == has_c4) {
+        return SharedError::missing_stage("Missing one of stage C3 or C4");
+    }
+    const std::size_t expected_stages = get_stage_index(STAGE_D) ? 3 : 2;
+    if (children.size() != expected_stages) {
+        std::string text = "Missing or too many stages, skipping for calculation (Product: ";
+        datamodel.fmt(text);
+        text += ", Product link: ";
+        datamodel.link.fmt(text);  // the product's own link, not the product link's
+        text += ", Stages: ";
+        text += std::to_string(children.size());
+        text += ")";
+        return SharedError::skipping_stage_calculation(std::move(text));
+    }
+
+    const Stage& production = children[*production_index].datamodel;
+    // Units that agree up to case and surrounding blanks need no conversion;
+    // otherwise the product link's density converts the amount.
+    const double unit_factor =
+        lower_trim(production.stage_unit) == lower_trim(production.indicator_unit)
+            ? 1.0
+            : linkmodel.density;
+    // A NaN amount is not demolished: only A < 0 is.
+    const bool demolished = elm.amount < 0.0;
+    calc_stage_amount = linkmodel.amount * std::fabs(elm.amount);
+    calc_stage_amount_unit = production.stage_unit;
+    calc_indicator_amount_a1_3 = unit_factor * calc_stage_amount;
+    const double weight = calc_indicator_amount_a1_3 * production.quantity;
+    calc_weight = demolished ? 0.0 : weight;
+    calc_demo_weight = demolished ? weight : 0.0;
+    results.weight = calc_weight;
+    results.demo_weight = calc_demo_weight;
+
+    for (StageNode& stage : children) {
+        if (ErrorResult error = stage.calculate(bld, elm, cstr, datamodel, linkmodel,
+                                                calc_indicator_amount_a1_3, weight)) {
+            return error;
+        }
+    }
+    calc_replacements = children[*production_index].calc_replacements;
+    return std::nullopt;
 }
 
-std::optional<std::size_t> ProductNode::get_stage_index(std::string_view) const {
-    fault("ProductNode::get_stage_index is not built yet");
+std::optional<std::size_t> ProductNode::get_stage_index(std::string_view stage_id) const {
+    const std::string wanted = lower_trim(stage_id);
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        if (lower_trim(children[i].datamodel.stage) == wanted) {
+            return i;
+        }
+    }
+    return std::nullopt;
 }
 
 // Text dump and XML export.

@@ -17,8 +17,13 @@ void SuperCategoryNode::calculate_hierarchy_sums() {
 
 // Calculation.
 
-ErrorResult SuperCategoryNode::calculate(const Building&) {
-    fault("SuperCategoryNode::calculate is not built yet");
+ErrorResult SuperCategoryNode::calculate(const Building& bld) {
+    for (CategoryNode& category : children) {
+        if (ErrorResult error = category.calculate(bld)) {
+            return error;
+        }
+    }
+    return std::nullopt;
 }
 
 // Text dump and XML export.

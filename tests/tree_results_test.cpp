@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "number_text.h"
@@ -53,9 +54,10 @@ TreeResults make_results(const std::vector<Row>& rows) {
 
 void describe_indicator(std::string& out, const TreeResultIndicator& indicator) {
     out += indicator.indicator + "{";
+    const char* separator = "";
     for (const auto& [year, entry] : indicator.years) {
         EXPECT_EQ(year, entry.year);
-        out += (&entry == &indicator.years.begin()->value ? "" : " ");
+        out += std::exchange(separator, " ");
         append_decimal(out, year);
         out += "=" + display_f64(entry.value);
     }
@@ -64,9 +66,10 @@ void describe_indicator(std::string& out, const TreeResultIndicator& indicator) 
 
 void describe_stage(std::string& out, const TreeResultStage& stage) {
     out += stage.stage + "{";
+    const char* separator = "";
     for (const auto& [code, indicator] : stage.indicators) {
         EXPECT_EQ(code, indicator.indicator);
-        out += (&indicator == &stage.indicators.begin()->value ? "" : " ");
+        out += std::exchange(separator, " ");
         describe_indicator(out, indicator);
     }
     out += "}";
@@ -76,9 +79,10 @@ void describe_stage(std::string& out, const TreeResultStage& stage) {
 // such as "b6{gwp{2020=1 9999=1}} sum{}".
 std::string describe(const TreeResults& results) {
     std::string out;
+    const char* separator = "";
     for (const auto& [key, stage] : results.stages) {
         EXPECT_EQ(key, stage.stage);
-        out += out.empty() ? "" : " ";
+        out += std::exchange(separator, " ");
         describe_stage(out, stage);
     }
     return out;

@@ -1,0 +1,177 @@
+// The XML reader: expat driven chunk by chunk over a file, its names split and
+// its errors turned into "line:column message" texts.
+
+#include "xml_reader.h"
+
+#include <expat.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <exception>
+#include <memory>
+#include <system_error>
+
+#include "fault.h"
+#include "number_text.h"
+
+namespace verdane {
+namespace {
+
+// Separates namespace URI, local name and prefix in the names expat reports.
+// The byte 0x01 cannot occur in an XML 1.0 document, not even as a character
+// reference, so it never collides with a URI.
+constexpr XML_Char NAME_SEPARATOR = '\x01';
+
+// The size of each chunk handed to expat; the document is never held whole.
+constexpr int CHUNK_SIZE = 8192;
+
+struct SplitName {
+    std::string_view namespace_uri;
+    std::string_view local_name;
+    std::string_view prefix;
+};
+
+// Splits expat's "uri SEP local SEP prefix" triplet; a name in no namespace is
+// the local name alone, and a name in the default namespace has no prefix.
+SplitName split_name(std::string_view name) {
+    const size_t first = name.find(NAME_SEPARATOR);
+    if (first == std::string_view::npos) {
+        return SplitName{{}, name, {}};
+    }
+    const std::string_view uri = name.substr(0, first);
+    const std::string_view rest = name.substr(first + 1);
+    const size_t second = rest.find(NAME_SEPARATOR);
+    if (second == std::string_view::npos) {
+        return SplitName{uri, rest, {}};
+    }
+    return SplitName{uri, rest.substr(0, second), rest.substr(second + 1)};
+}
+
+struct FileCloser {
+    int fd;
+    ~FileCloser() { ::close(fd); }
+};
+
+struct ParserFree {
+    void operator()(XML_ParserStruct* parser) const { XML_ParserFree(parser); }
+};
+
+// What the start-tag handler needs. expat is C: no exception may unwind
+// through its frames, so the handler parks one here, stops the parser, and
+// `read_xml_file` rethrows it once expat has returned.
+struct ReadState {
+    XML_Parser parser;
+    XmlVisitor& visitor;
+    std::exception_ptr failure;
+    XmlAttributes attributes;
+};
+
+void XMLCALL on_start_element(void* user_data, const XML_Char* name, const XML_Char** atts) {
+    auto& state = *static_cast<ReadState*>(user_data);
+    // expat may still deliver a callback after the stop; it is not wanted.
+    if (state.failure) {
+        return;
+    }
+    try {
+        state.attributes.clear();
+        for (size_t i = 0; atts[i] != nullptr; i += 2) {
+            state.attributes.push_back(
+                XmlAttribute{std::string(split_name(atts[i]).local_name), atts[i + 1]});
+        }
+        const SplitName split = split_name(name);
+        state.visitor.start_element(
+            XmlStartTag{split.namespace_uri, split.prefix, split.local_name, state.attributes});
+    } catch (...) {
+        state.failure = std::current_exception();
+        XML_StopParser(state.parser, XML_FALSE);
+    }
+}
+
+// "LINE:COLUMN message" at the position expat stopped; expat counts columns
+// from 0.
+std::string error_text(XML_Parser parser) {
+    std::string text;
+    append_decimal(text, static_cast<uint64_t>(XML_GetCurrentLineNumber(parser)));
+    text += ':';
+    append_decimal(text, static_cast<uint64_t>(XML_GetCurrentColumnNumber(parser)) + 1);
+    text += ' ';
+    const XML_LChar* message = XML_ErrorString(XML_GetErrorCode(parser));
+    text += message != nullptr ? message : "unknown error";
+    return text;
+}
+
+// Reads up to `size` bytes; 0 only at the end of the file.
+size_t read_chunk(int fd, void* buffer, size_t size, const std::string& path) {
+    while (true) {
+        const ssize_t got = ::read(fd, buffer, size);
+        if (got >= 0) {
+            return static_cast<size_t>(got);
+        }
+        if (errno != EINTR) {
+            file_fault("cannot read XML file", path, errno);
+        }
+    }
+}
+
+}  // namespace
+
+void file_fault(std::string_view what, const std::string& path, int error,
+                std::source_location location) {
+    std::string message(what);
+    message += ' ';
+    message += path;
+    message += ": ";
+    message += std::generic_category().message(error);
+    fault(message, location);
+}
+
+void read_xml_file(const std::string& path, XmlVisitor& visitor) {
+    // The path goes to the system as a C string, which would silently end at
+    // an embedded NUL and name another file.
+    if (path.find('\0') != std::string::npos) {
+        file_fault("cannot open XML file", path, EINVAL);
+    }
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        file_fault("cannot open XML file", path, errno);
+    }
+    const FileCloser closer{fd};
+
+    // The encoding argument overrides the document's own declaration: every
+    // file is read as UTF-8. expat's defaults stay, its protection against
+    // entity amplification included.
+    const std::unique_ptr<XML_ParserStruct, ParserFree> parser(
+        XML_ParserCreateNS("UTF-8", NAME_SEPARATOR));
+    if (!parser) {
+        fault("cannot create the XML reader for " + path + ": out of memory");
+    }
+    XML_SetReturnNSTriplet(parser.get(), 1);
+    ReadState state{parser.get(), visitor, nullptr, {}};
+    XML_SetUserData(parser.get(), &state);
+    XML_SetStartElementHandler(parser.get(), on_start_element);
+
+    while (true) {
+        void* buffer = XML_GetBuffer(parser.get(), CHUNK_SIZE);
+        if (buffer == nullptr) {
+            fault("cannot get a buffer from the XML reader for " + path + ": out of memory");
+        }
+        const size_t length = read_chunk(fd, buffer, CHUNK_SIZE, path);
+        const bool is_final = length == 0;
+        const XML_Status status = XML_ParseBuffer(parser.get(), static_cast<int>(length),
+                                                  is_final ? XML_TRUE : XML_FALSE);
+        if (state.failure) {
+            std::rethrow_exception(state.failure);
+        }
+        if (status != XML_STATUS_OK) {
+            visitor.error(error_text(parser.get()));
+            return;
+        }
+        if (is_final) {
+            visitor.end_document();
+            return;
+        }
+    }
+}
+
+}  // namespace verdane

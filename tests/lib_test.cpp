@@ -1,0 +1,223 @@
+// Tests of the library entry: the C functions and their argument errors, the
+// worker that turns a fault into the empty result, the driver's reading steps
+// and the output file.
+
+#include "lib.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "fault.h"
+#include "test_support.h"
+#include "verdane.h"
+
+namespace verdane {
+namespace {
+
+using verdane::testing::read_file;
+using verdane::testing::TempDir;
+
+const char* const VALID_PROJECT =
+    "<Database PrimaryDatabaseUID=\"5\"><Settings ID=\"1\" Name=\"Project\" "
+    "Value=\"p\"/></Database>";
+const char* const TAVRO_LIBRARY =
+    "<Database PrimaryDatabaseUID=\"3735928559\">"
+    "<Settings ID=\"1\" Name=\"UID\" Value=\"3735928559\"/></Database>";
+
+// Calls the C entry with `libraries` and returns its result as a text ("<null>"
+// for the null pointer) together with what it wrote on standard error.
+struct EntryOutcome {
+    std::string result;
+    std::string stderr_text;
+};
+
+EntryOutcome call_entry(const char* project, const char* const* libraries, size_t length) {
+    ::testing::internal::CaptureStderr();
+    char* result = process_xml_file_to_json(project, libraries, length);
+    EntryOutcome outcome{result == nullptr ? "<null>" : std::string(result),
+                         ::testing::internal::GetCapturedStderr()};
+    if (result != nullptr) {
+        free_string(result);
+    }
+    return outcome;
+}
+
+TEST(LibTest, AnUndecodableProjectPathGivesNullAndTwoLinesWithoutReadingTheLibraries) {
+    const char* bad_libraries[] = {"lib\xFF.xml", nullptr};
+    struct Case {
+        const char* label;
+        const char* const* libraries;
+        size_t length;
+    };
+    const Case cases[] = {
+        {"no libraries", nullptr, 0},
+        {"libraries that are invalid themselves", bad_libraries, 2},
+        {"a null array with a length", nullptr, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const EntryOutcome outcome = call_entry("proj\xC3(.xml", c.libraries, c.length);
+        EXPECT_EQ(outcome.result, "<null>");
+        EXPECT_EQ(outcome.stderr_text,
+                  "Error: invalid utf-8 sequence of 1 bytes from index 4\n"
+                  "Error: Error parsing input_xml_path\n");
+    }
+}
+
+TEST(LibTest, ArgumentsThatCannotBeReadGiveNullAndTwoLinesNamingTheArgument) {
+    const TempDir dir;
+    const std::string project = dir.write("project.xml", VALID_PROJECT);
+    const std::string library = dir.write("tavro.xml", TAVRO_LIBRARY);
+    const char* null_entry[] = {library.c_str(), nullptr};
+    const char* undecodable_entry[] = {library.c_str(), "\xE2\x82"};
+    struct Case {
+        const char* label;
+        const char* project;
+        const char* const* libraries;
+        size_t length;
+        std::string stderr_text;
+    };
+    const Case cases[] = {
+        {"null project path", nullptr, nullptr, 0,
+         "Error: null pointer\nError: Error parsing input_xml_path\n"},
+        {"null array with a length", project.c_str(), nullptr, 1,
+         "Error: null pointer\nError: Error parsing library_xml_paths\n"},
+        {"null entry", project.c_str(), null_entry, 2,
+         "Error: null pointer\nError: Error parsing library_xml_paths\n"},
+        {"undecodable library path", project.c_str(), undecodable_entry, 2,
+         "Error: incomplete utf-8 byte sequence from index 0\n"
+         "Error: Error parsing library_xml_paths\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const EntryOutcome outcome = call_entry(c.project, c.libraries, c.length);
+        EXPECT_EQ(outcome.result, "<null>");
+        EXPECT_EQ(outcome.stderr_text, c.stderr_text);
+    }
+}
+
+TEST(LibTest, AValidStoreRunsWithoutAnyReport) {
+    const TempDir dir;
+    const std::string project = dir.write("project.xml", VALID_PROJECT);
+    const std::string library = dir.write("tavro.xml", TAVRO_LIBRARY);
+    const char* libraries[] = {library.c_str()};
+    const EntryOutcome outcome = call_entry(project.c_str(), libraries, 1);
+    EXPECT_EQ(outcome.result, "");
+    EXPECT_EQ(outcome.stderr_text, "");
+}
+
+TEST(LibTest, AFaultOnTheWorkerGivesTheEmptyResultAndTheHostGoesOn) {
+    const TempDir dir;
+    // Without the reference library the store check fails; a length of 0
+    // leaves the null array unread.
+    const std::string project = dir.write("project.xml", VALID_PROJECT);
+    for (int call = 0; call < 2; ++call) {
+        SCOPED_TRACE(call);
+        const EntryOutcome outcome = call_entry(project.c_str(), nullptr, 0);
+        EXPECT_EQ(outcome.result, "");
+        const std::string report = "thread '<unnamed>' faulted at src/parser.cpp:";
+        ASSERT_EQ(outcome.stderr_text.substr(0, report.size()), report) << outcome.stderr_text;
+        EXPECT_NE(outcome.stderr_text.find(": Missing TAVRO\n"), std::string::npos);
+    }
+}
+
+TEST(LibTest, TwoCallsAtOnceEachGetTheirOwnResult) {
+    const TempDir dir;
+    const std::string project = dir.write("project.xml", VALID_PROJECT);
+    const std::string library = dir.write("tavro.xml", TAVRO_LIBRARY);
+    const std::string missing = (dir.path() / "missing.xml").string();
+    const char* libraries[] = {library.c_str()};
+    char* results[2] = {nullptr, nullptr};
+    ::testing::internal::CaptureStderr();
+    std::thread good([&] { results[0] = process_xml_file_to_json(project.c_str(), libraries, 1); });
+    std::thread bad([&] { results[1] = process_xml_file_to_json(missing.c_str(), libraries, 1); });
+    good.join();
+    bad.join();
+    const std::string stderr_text = ::testing::internal::GetCapturedStderr();
+    for (char* result : results) {
+        ASSERT_NE(result, nullptr);
+        EXPECT_STREQ(result, "");
+        free_string(result);
+    }
+    // Only the call with the missing file faulted.
+    EXPECT_NE(stderr_text.find("cannot open XML file " + missing), std::string::npos);
+    EXPECT_EQ(stderr_text.find("faulted"), stderr_text.rfind("faulted")) << stderr_text;
+}
+
+TEST(LibTest, ProcessReadsTheProjectThenEachLibraryAndChecksTheStore) {
+    const TempDir dir;
+    const std::string project = dir.write("project.xml", VALID_PROJECT);
+    const std::string library = dir.write("tavro.xml", TAVRO_LIBRARY);
+    const std::string missing = (dir.path() / "missing.xml").string();
+    EXPECT_EQ(process(project, {library}, ""), "");
+    // The reference database as project and the project as library pass too:
+    // the check does not care which file a setting came from.
+    EXPECT_EQ(process(library, {project}, ""), "");
+    ::testing::internal::CaptureStderr();
+    EXPECT_THROW(process(project, {}, ""), Fault);
+    EXPECT_THROW(process(project, {library, missing}, ""), Fault);
+    EXPECT_EQ(safe_process(missing, {}, ""), "");
+    const std::string stderr_text = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(stderr_text.find("Missing TAVRO"), std::string::npos);
+    EXPECT_NE(stderr_text.find("' faulted at src/xml_reader.cpp:"), std::string::npos);
+    EXPECT_NE(stderr_text.find("cannot open XML file " + missing), std::string::npos);
+}
+
+TEST(LibTest, WritesThePayloadExactlyAndTruncatesAnEarlierFile) {
+    const TempDir dir;
+    const std::string path = (dir.path() / "out.json").string();
+    std::string large;
+    for (int i = 0; large.size() < 100000; ++i) {
+        large += "{\"year\":" + std::to_string(i) + ",\"value\":\"\xC3\xA9\\n\"}";
+    }
+    struct Case {
+        const char* label;
+        std::string payload;
+    };
+    // Each case overwrites the file of the one before, so shorter payloads
+    // after longer ones show the truncation.
+    const Case cases[] = {
+        {"far beyond one buffer", large},
+        {"exactly one buffer", large.substr(0, 8192)},
+        {"one byte past a buffer", large.substr(0, 8193)},
+        {"short", "{}"},
+        {"empty", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        write_payload_to_file(c.payload, path);
+        EXPECT_EQ(read_file(path), c.payload);
+    }
+}
+
+TEST(LibTest, ANewOutputFileGetsReadAndWriteForEveryoneLessTheMask) {
+    const TempDir dir;
+    const std::string path = (dir.path() / "out.json").string();
+    const mode_t previous = umask(027);
+    write_payload_to_file("{}", path);
+    umask(previous);
+    struct stat info {};
+    ASSERT_EQ(stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0640u);
+}
+
+TEST(LibTest, AnOutputFileThatCannotBeCreatedIsAFaultWithTheSystemError) {
+    const TempDir dir;
+    const std::string path = (dir.path() / "missing" / "out.json").string();
+    ::testing::internal::CaptureStderr();
+    try {
+        write_payload_to_file("{}", path);
+        ADD_FAILURE() << "no fault";
+    } catch (const Fault& fault) {
+        EXPECT_EQ(std::string(fault.what()),
+                  "cannot create output file " + path + ": No such file or directory");
+    }
+    ::testing::internal::GetCapturedStderr();
+}
+
+}  // namespace
+}  // namespace verdane
