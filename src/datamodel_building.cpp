@@ -3,6 +3,7 @@
 #include "datamodel_building.h"
 
 #include "text_form.h"
+#include "xml_writer.h"
 
 namespace verdane {
 
@@ -71,6 +72,22 @@ std::string Building::to_string() const {
     std::string out;
     fmt(out);
     return out;
+}
+
+// XML export.
+
+void Building::node_to_xml(XmlEventWriter& writer, std::string_view node_name) const {
+    xml_empty_element_lenient(
+        writer, node_name,
+        {xml_combined_id("link", link), xml_decimal("id", id),
+         xml_decimal("operation_id", operation_id), xml_decimal("source_id", source_id),
+         xml_text("name", name), xml_text("address", address), xml_text("owner", owner),
+         xml_text("type", typefield), xml_display("floor_area", floor_area),
+         xml_display("gross_area", gross_area), xml_decimal("building_lifespan", building_lifespan),
+         xml_decimal("initial_year", initial_year),
+         xml_decimal("calculation_timespan", calculation_timespan),
+         xml_text("description", description), xml_text("report_purpose", report_purpose),
+         xml_text("report_building_elements", report_building_elements)});
 }
 
 }  // namespace verdane

@@ -2,7 +2,9 @@
 
 #include "datamodel_category.h"
 
+#include "number_text.h"
 #include "text_form.h"
+#include "xml_writer.h"
 
 namespace verdane {
 
@@ -56,6 +58,29 @@ std::string Category::to_string() const {
     std::string out;
     fmt(out);
     return out;
+}
+
+// XML export.
+
+void Category::node_to_xml(XmlEventWriter& writer, std::string_view node_name) const {
+    // An absent super category is the empty text; the units are joined by
+    // one semicolon between neighbours, empty units keeping their places.
+    std::string super_category;
+    if (super_category_id) {
+        append_decimal(super_category, *super_category_id);
+    }
+    std::string joined_units;
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        if (i != 0) {
+            joined_units += ';';
+        }
+        joined_units += units[i];
+    }
+    xml_empty_element_lenient(
+        writer, node_name,
+        {xml_link_text("link", link), xml_decimal("id", id), xml_flag("is_stage", is_stage),
+         xml_text("name", name), xml_decimal("order", order),
+         xml_text("super_category_id", super_category), xml_text("units", joined_units)});
 }
 
 }  // namespace verdane

@@ -3,6 +3,7 @@
 #include "datamodel_construction.h"
 
 #include "text_form.h"
+#include "xml_writer.h"
 
 namespace verdane {
 
@@ -45,6 +46,16 @@ std::string Construction::to_string() const {
     std::string out;
     fmt(out);
     return out;
+}
+
+// XML export.
+
+void Construction::node_to_xml(XmlEventWriter& writer, std::string_view node_name) const {
+    xml_empty_element_lenient(
+        writer, node_name,
+        {xml_combined_id("link", link), xml_decimal("id", id),
+         xml_decimal("category_id", category_id), xml_decimal("source_id", source_id),
+         xml_text("name", name), xml_text("unit", unit), xml_text("comment", comment)});
 }
 
 }  // namespace verdane

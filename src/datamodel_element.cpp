@@ -3,6 +3,7 @@
 #include "datamodel_element.h"
 
 #include "text_form.h"
+#include "xml_writer.h"
 
 namespace verdane {
 
@@ -60,6 +61,17 @@ std::string Element::to_string() const {
     std::string out;
     fmt(out);
     return out;
+}
+
+// XML export.
+
+void Element::node_to_xml(XmlEventWriter& writer, std::string_view node_name) const {
+    xml_empty_element_lenient(
+        writer, node_name,
+        {xml_combined_id("link", link), xml_decimal("id", id),
+         xml_decimal("building_id", building_id), xml_text("construction_link", construction_link),
+         xml_decimal("source_id", source_id), xml_flag("enabled", enabled), xml_text("name", name),
+         xml_display("amount", amount), xml_decimal("order", order), xml_text("comment", comment)});
 }
 
 }  // namespace verdane

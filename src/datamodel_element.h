@@ -11,6 +11,8 @@
 
 namespace verdane {
 
+class XmlEventWriter;
+
 struct Element {
     static constexpr std::string_view TABLE = "Elements";
 
@@ -37,6 +39,10 @@ struct Element {
     // Appends the one-line text form.
     void fmt(std::string& out) const;
     std::string to_string() const;
+
+    // Writes one element without content named `node_name`, one attribute
+    // per field; failures of the writer are dropped.
+    void node_to_xml(XmlEventWriter& writer, std::string_view node_name) const;
 };
 
 }  // namespace verdane

@@ -3,6 +3,7 @@
 #include "datamodel_operation.h"
 
 #include "text_form.h"
+#include "xml_writer.h"
 
 namespace verdane {
 
@@ -49,6 +50,19 @@ std::string Operation::to_string() const {
     std::string out;
     fmt(out);
     return out;
+}
+
+// XML export.
+
+void Operation::node_to_xml(XmlEventWriter& writer, std::string_view node_name) const {
+    // The link texts as read, not their parsed forms; the record's own link
+    // in its text form.
+    xml_empty_element_lenient(writer, node_name,
+                              {xml_link_text("link", link), xml_decimal("id", id),
+                               xml_display("electricity_consumption", electricity_consumption),
+                               xml_display("heating_consumption", heating_consumption),
+                               xml_text("heat_supply_utility_link", heat_supply_utility_link),
+                               xml_text("scenario_link", scenario_link)});
 }
 
 }  // namespace verdane

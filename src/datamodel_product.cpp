@@ -3,6 +3,7 @@
 #include "datamodel_product.h"
 
 #include "text_form.h"
+#include "xml_writer.h"
 
 namespace verdane {
 
@@ -38,6 +39,15 @@ std::string Product::to_string() const {
     std::string out;
     fmt(out);
     return out;
+}
+
+// XML export.
+
+void Product::node_to_xml(XmlEventWriter& writer, std::string_view node_name) const {
+    xml_empty_element_lenient(
+        writer, node_name,
+        {xml_combined_id("link", link), xml_decimal("id", id), xml_decimal("source_id", source_id),
+         xml_text("name", name), xml_text("comment", comment)});
 }
 
 }  // namespace verdane

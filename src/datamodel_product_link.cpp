@@ -3,6 +3,7 @@
 #include "datamodel_product_link.h"
 
 #include "text_form.h"
+#include "xml_writer.h"
 
 namespace verdane {
 
@@ -53,6 +54,18 @@ std::string ProductLink::to_string() const {
     std::string out;
     fmt(out);
     return out;
+}
+
+// XML export.
+
+void ProductLink::node_to_xml(XmlEventWriter& writer, std::string_view node_name) const {
+    xml_empty_element_lenient(
+        writer, node_name,
+        {xml_combined_id("link", link), xml_decimal("id", id),
+         xml_decimal("construction_id", construction_id), xml_text("product_link", product_link),
+         xml_decimal("order", order), xml_display("amount", amount),
+         xml_display("density", density), xml_decimal("lifespan", lifespan),
+         xml_display("transport", transport)});
 }
 
 }  // namespace verdane

@@ -4,6 +4,7 @@
 
 #include "text_case.h"
 #include "text_form.h"
+#include "xml_writer.h"
 
 namespace verdane {
 namespace {
@@ -144,6 +145,32 @@ std::optional<double> Stage::get_indicator(std::string_view indicator_id) const 
         return std::nullopt;
     }
     return this->*INDICATOR_FIELDS[*index];
+}
+
+// XML export.
+
+void Stage::node_to_xml(XmlEventWriter& writer, std::string_view node_name) const {
+    XmlWriterAttributes attributes = {xml_combined_id("link", link),
+                                      xml_decimal("id", id),
+                                      xml_decimal("category_id", category_id),
+                                      xml_decimal("source_id", source_id),
+                                      xml_text("name", name),
+                                      xml_text("stage", stage),
+                                      xml_text("stage_unit", stage_unit),
+                                      xml_text("indicator_unit", indicator_unit),
+                                      xml_display("factor", factor),
+                                      xml_display("density", density),
+                                      xml_display("quantity", quantity),
+                                      xml_text("default_c_link", default_c_link),
+                                      xml_text("default_d_link", default_d_link),
+                                      xml_text("external_source", external_source),
+                                      xml_text("external_id", external_id),
+                                      xml_text("external_url", external_url),
+                                      xml_text("comment", comment)};
+    for (std::size_t i = 0; i < INDICATORS.size(); ++i) {
+        attributes.push_back(xml_display(INDICATORS[i], this->*INDICATOR_FIELDS[i]));
+    }
+    xml_empty_element_lenient(writer, node_name, attributes);
 }
 
 }  // namespace verdane

@@ -13,6 +13,8 @@
 
 namespace verdane {
 
+class XmlEventWriter;
+
 // The eleven indicator codes in their fixed order.
 inline constexpr std::array<std::string_view, 11> INDICATORS = {
     "gwp", "odp", "pocp", "ap", "ep", "adpe", "adpf", "penr", "per", "senr", "ser"};
@@ -81,6 +83,10 @@ struct Stage {
     // The value of an indicator code, compared lower-cased and trimmed; none
     // for any text that is not one of INDICATORS.
     std::optional<double> get_indicator(std::string_view indicator_id) const;
+
+    // Writes one element without content named `node_name`, one attribute
+    // per field; failures of the writer are dropped.
+    void node_to_xml(XmlEventWriter& writer, std::string_view node_name) const;
 };
 
 }  // namespace verdane

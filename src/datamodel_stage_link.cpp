@@ -3,6 +3,7 @@
 #include "datamodel_stage_link.h"
 
 #include "text_form.h"
+#include "xml_writer.h"
 
 namespace verdane {
 
@@ -40,6 +41,15 @@ std::string StageLink::to_string() const {
     std::string out;
     fmt(out);
     return out;
+}
+
+// XML export.
+
+void StageLink::node_to_xml(XmlEventWriter& writer, std::string_view node_name) const {
+    xml_empty_element_lenient(writer, node_name,
+                              {xml_combined_id("link", link), xml_decimal("id", id),
+                               xml_decimal("product_id", product_id),
+                               xml_text("stage_link", stage_link), xml_text("stage", stage)});
 }
 
 }  // namespace verdane

@@ -3,6 +3,7 @@
 #include "datamodel_super_category.h"
 
 #include "text_form.h"
+#include "xml_writer.h"
 
 namespace verdane {
 
@@ -37,6 +38,14 @@ std::string SuperCategory::to_string() const {
     std::string out;
     fmt(out);
     return out;
+}
+
+// XML export.
+
+void SuperCategory::node_to_xml(XmlEventWriter& writer, std::string_view node_name) const {
+    xml_empty_element_lenient(writer, node_name,
+                              {xml_combined_id("link", link), xml_decimal("id", id),
+                               xml_text("name", name), xml_decimal("order", order)});
 }
 
 }  // namespace verdane

@@ -12,7 +12,11 @@
 #include <unordered_map>
 #include <utility>
 
+#include "console.h"
 #include "fault.h"
+#include "number_text.h"
+#include "tree_output.h"
+#include "xml_writer.h"
 
 namespace verdane {
 
@@ -383,16 +387,33 @@ void RootNode::handle_utility_branch(OperationUtilityNode& parent_node, const Pa
 
 // Text dump and XML export.
 
-void RootNode::print(int32_t, bool) const {
-    fault("RootNode::print is not built yet");
+void RootNode::print(int32_t level, bool recursive) const {
+    common_print(level, recursive, std::string(NODE_NAME));
+    children_print(children, level, recursive);
 }
 
-void RootNode::node_to_xml(XmlEventWriter&) const {
-    fault("RootNode::node_to_xml is not built yet");
+void RootNode::node_to_xml(XmlEventWriter& writer) const {
+    xml_start_strict(writer, NODE_NAME);
+    children_to_xml(writer, children);
+    xml_end_strict(writer, NODE_NAME);
 }
 
-void common_print(int32_t, bool, std::string) {
-    fault("common_print is not built yet");
+void common_print(int32_t level, bool recursive, std::string line) {
+    std::string out;
+    if (recursive) {
+        // A negative level is outside the caller's contract; it keeps its
+        // number in the brackets but counts as 0 for the blanks, so no
+        // negative length ever reaches the string.
+        const std::size_t blanks = 2 * static_cast<std::size_t>(std::max(level, 0));
+        out += '[';
+        append_decimal(out, level);
+        out += ']';
+        out.append(blanks, ' ');
+    }
+    out += line;
+    out += '\n';
+    // One write per line, so that lines of dumps running at once never mix.
+    write_stdout(out);
 }
 
 }  // namespace verdane

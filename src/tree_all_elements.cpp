@@ -4,6 +4,9 @@
 #include "tree_all_elements.h"
 
 #include "fault.h"
+#include "tree.h"
+#include "tree_output.h"
+#include "xml_writer.h"
 
 namespace verdane {
 
@@ -31,12 +34,16 @@ ErrorResult AllElementsNode::calculate(const Building& bld) {
 
 // Text dump and XML export.
 
-void AllElementsNode::print(int32_t, bool) const {
-    fault("AllElementsNode::print is not built yet");
+void AllElementsNode::print(int32_t level, bool recursive) const {
+    common_print(level, recursive, std::string(NODE_NAME));
+    children_print(children, level, recursive);
 }
 
-void AllElementsNode::node_to_xml(XmlEventWriter&) const {
-    fault("AllElementsNode::node_to_xml is not built yet");
+void AllElementsNode::node_to_xml(XmlEventWriter& writer) const {
+    xml_start_strict(writer, NODE_NAME);
+    results.node_to_xml(writer);
+    children_to_xml(writer, children);
+    xml_end_strict(writer, NODE_NAME);
 }
 
 }  // namespace verdane

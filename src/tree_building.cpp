@@ -3,6 +3,9 @@
 #include "tree_building.h"
 
 #include "fault.h"
+#include "tree.h"
+#include "tree_output.h"
+#include "xml_writer.h"
 
 namespace verdane {
 
@@ -26,12 +29,22 @@ ErrorResult BuildingNode::calculate() {
 
 // Text dump and XML export.
 
-void BuildingNode::print(int32_t, bool) const {
-    fault("BuildingNode::print is not built yet");
+void BuildingNode::print(int32_t level, bool recursive) const {
+    common_print(level, recursive, datamodel.to_string());
+    if (recursive) {
+        const int32_t next = child_level(level);
+        operation_child.print(next, true);
+        all_elements_child.print(next, true);
+    }
 }
 
-void BuildingNode::node_to_xml(XmlEventWriter&) const {
-    fault("BuildingNode::node_to_xml is not built yet");
+void BuildingNode::node_to_xml(XmlEventWriter& writer) const {
+    xml_start_strict(writer, NODE_NAME);
+    datamodel.node_to_xml(writer, "Datamodel");
+    results.node_to_xml(writer);
+    operation_child.node_to_xml(writer);
+    all_elements_child.node_to_xml(writer);
+    xml_end_strict(writer, NODE_NAME);
 }
 
 }  // namespace verdane

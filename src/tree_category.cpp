@@ -3,6 +3,8 @@
 #include "tree_category.h"
 
 #include "fault.h"
+#include "tree.h"
+#include "tree_output.h"
 
 namespace verdane {
 
@@ -30,12 +32,13 @@ ErrorResult CategoryNode::calculate(const Building& bld) {
 
 // Text dump and XML export.
 
-void CategoryNode::print(int32_t, bool) const {
-    fault("CategoryNode::print is not built yet");
+void CategoryNode::print(int32_t level, bool recursive) const {
+    common_print(level, recursive, datamodel.to_string());
+    children_print(children, level, recursive);
 }
 
-void CategoryNode::node_to_xml(XmlEventWriter&) const {
-    fault("CategoryNode::node_to_xml is not built yet");
+void CategoryNode::node_to_xml(XmlEventWriter& writer) const {
+    record_node_to_xml(writer, *this);
 }
 
 }  // namespace verdane

@@ -3,6 +3,8 @@
 #include "tree_construction.h"
 
 #include "fault.h"
+#include "tree.h"
+#include "tree_output.h"
 
 namespace verdane {
 
@@ -30,12 +32,13 @@ ErrorResult ConstructionNode::calculate(const Building& bld, const Element& elm)
 
 // Text dump and XML export.
 
-void ConstructionNode::print(int32_t, bool) const {
-    fault("ConstructionNode::print is not built yet");
+void ConstructionNode::print(int32_t level, bool recursive) const {
+    common_print(level, recursive, datamodel.to_string());
+    children_print(children, level, recursive);
 }
 
-void ConstructionNode::node_to_xml(XmlEventWriter&) const {
-    fault("ConstructionNode::node_to_xml is not built yet");
+void ConstructionNode::node_to_xml(XmlEventWriter& writer) const {
+    record_node_to_xml(writer, *this);
 }
 
 }  // namespace verdane

@@ -3,6 +3,8 @@
 #include "tree_element.h"
 
 #include "fault.h"
+#include "tree.h"
+#include "tree_output.h"
 
 namespace verdane {
 
@@ -31,12 +33,13 @@ ErrorResult ElementNode::calculate(const Building& bld) {
 
 // Text dump and XML export.
 
-void ElementNode::print(int32_t, bool) const {
-    fault("ElementNode::print is not built yet");
+void ElementNode::print(int32_t level, bool recursive) const {
+    common_print(level, recursive, datamodel.to_string());
+    children_print(children, level, recursive);
 }
 
-void ElementNode::node_to_xml(XmlEventWriter&) const {
-    fault("ElementNode::node_to_xml is not built yet");
+void ElementNode::node_to_xml(XmlEventWriter& writer) const {
+    record_node_to_xml(writer, *this);
 }
 
 }  // namespace verdane

@@ -3,6 +3,8 @@
 #include "tree_operation.h"
 
 #include "fault.h"
+#include "tree.h"
+#include "tree_output.h"
 
 namespace verdane {
 
@@ -28,12 +30,16 @@ void OperationNode::calculate(const Building& bld) {
 
 // Text dump and XML export.
 
-void OperationNode::print(int32_t, bool) const {
-    fault("OperationNode::print is not built yet");
+void OperationNode::print(int32_t level, bool recursive) const {
+    common_print(level, recursive, datamodel.to_string());
+    common_print(level, recursive, scenario_model.to_string());
+    children_print(children, level, recursive);
 }
 
-void OperationNode::node_to_xml(XmlEventWriter&) const {
-    fault("OperationNode::node_to_xml is not built yet");
+// The scenario is not exported: the element carries the operation record, the
+// results and the utilities.
+void OperationNode::node_to_xml(XmlEventWriter& writer) const {
+    record_node_to_xml(writer, *this);
 }
 
 }  // namespace verdane

@@ -4,17 +4,21 @@
 #include "tree_operation_indicator_group.h"
 
 #include "fault.h"
+#include "tree.h"
+#include "tree_output.h"
+#include "xml_writer.h"
 
 namespace verdane {
 
 // Text dump and XML export.
 
-void OperationIndicatorGroupNode::print(int32_t, bool) const {
-    fault("OperationIndicatorGroupNode::print is not built yet");
+void OperationIndicatorGroupNode::print(int32_t level, bool recursive) const {
+    common_print(level, recursive, datamodel.to_string());
 }
 
-void OperationIndicatorGroupNode::node_to_xml(XmlEventWriter&) const {
-    fault("OperationIndicatorGroupNode::node_to_xml is not built yet");
+// An empty element without attributes; failures of the writer are dropped.
+void OperationIndicatorGroupNode::node_to_xml(XmlEventWriter& writer) const {
+    xml_empty_element_lenient(writer, NODE_NAME);
 }
 
 }  // namespace verdane

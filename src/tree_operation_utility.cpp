@@ -10,7 +10,11 @@
 
 #include "datamodel_stage.h"
 #include "fault.h"
+#include "number_text.h"
+#include "tree.h"
 #include "tree_constants.h"
+#include "tree_output.h"
+#include "xml_writer.h"
 
 namespace verdane {
 
@@ -152,12 +156,22 @@ void OperationUtilityNode::calculate_insert_result(std::string_view ind_key, uin
 
 // Text dump and XML export.
 
-void OperationUtilityNode::print(int32_t, bool) const {
-    fault("OperationUtilityNode::print is not built yet");
+void OperationUtilityNode::print(int32_t level, bool recursive) const {
+    common_print(level, recursive, datamodel.to_string());
+    std::string amount_line = "<Amount=\"";
+    append_display_f64(amount_line, amount);
+    amount_line += "\">";
+    common_print(level, recursive, std::move(amount_line));
+    children_print(children, level, recursive);
 }
 
-void OperationUtilityNode::node_to_xml(XmlEventWriter&) const {
-    fault("OperationUtilityNode::node_to_xml is not built yet");
+// The data points are not exported: only the record and the results.
+void OperationUtilityNode::node_to_xml(XmlEventWriter& writer) const {
+    xml_start_strict(writer, NODE_NAME,
+                     {xml_display("calc_usage_multiplier", calc_usage_multiplier)});
+    datamodel.node_to_xml(writer, "Datamodel");
+    results.node_to_xml(writer);
+    xml_end_strict(writer, NODE_NAME);
 }
 
 }  // namespace verdane

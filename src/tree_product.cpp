@@ -8,7 +8,10 @@
 
 #include "fault.h"
 #include "text_case.h"
+#include "tree.h"
 #include "tree_constants.h"
+#include "tree_output.h"
+#include "xml_writer.h"
 
 namespace verdane {
 
@@ -88,12 +91,24 @@ std::optional<std::size_t> ProductNode::get_stage_index(std::string_view stage_i
 
 // Text dump and XML export.
 
-void ProductNode::print(int32_t, bool) const {
-    fault("ProductNode::print is not built yet");
+void ProductNode::print(int32_t level, bool recursive) const {
+    common_print(level, recursive, datamodel.to_string());
+    common_print(level, recursive, linkmodel.to_string());
+    children_print(children, level, recursive);
 }
 
-void ProductNode::node_to_xml(XmlEventWriter&) const {
-    fault("ProductNode::node_to_xml is not built yet");
+// The node attributes drop the "calc_" prefix of their fields.
+void ProductNode::node_to_xml(XmlEventWriter& writer) const {
+    xml_start_strict(
+        writer, NODE_NAME,
+        {xml_display("stage_amount", calc_stage_amount),
+         xml_display("indicator_amount_a1_3", calc_indicator_amount_a1_3),
+         xml_display("weight", calc_weight), xml_decimal("replacements", calc_replacements)});
+    datamodel.node_to_xml(writer, "Datamodel");
+    linkmodel.node_to_xml(writer, "Linkmodel");
+    results.node_to_xml(writer);
+    children_to_xml(writer, children);
+    xml_end_strict(writer, NODE_NAME);
 }
 
 }  // namespace verdane

@@ -4,6 +4,7 @@
 
 #include "fault.h"
 #include "tree_constants.h"
+#include "xml_writer.h"
 
 namespace verdane {
 
@@ -33,8 +34,13 @@ TreeResultIndicator TreeResultIndicator::clone() const {
     return *this;
 }
 
-void TreeResultIndicator::node_to_xml(XmlEventWriter&) const {
-    fault("TreeResultIndicator::node_to_xml is not built yet");
+void TreeResultIndicator::node_to_xml(XmlEventWriter& writer) const {
+    xml_start_strict(writer, NODE_NAME, {xml_text("indicator", indicator)});
+    // ResultYears keeps its keys in ascending order.
+    for (const auto& entry : years) {
+        entry.value.node_to_xml(writer);
+    }
+    xml_end_strict(writer, NODE_NAME);
 }
 
 }  // namespace verdane

@@ -4,6 +4,7 @@
 
 #include "datamodel_stage.h"
 #include "fault.h"
+#include "xml_writer.h"
 
 namespace verdane {
 
@@ -38,8 +39,23 @@ TreeResultStage TreeResultStage::clone() const {
     return *this;
 }
 
-void TreeResultStage::node_to_xml(XmlEventWriter&) const {
-    fault("TreeResultStage::node_to_xml is not built yet");
+void TreeResultStage::node_to_xml(XmlEventWriter& writer) const {
+    xml_start_strict(writer, NODE_NAME, {xml_text("stage", stage)});
+    // Exactly the eleven codes, in their fixed order; other codes that the map
+    // may hold are not written.
+    for (std::string_view code : INDICATORS) {
+        const TreeResultIndicator* found = indicators.find(code);
+        if (found == nullptr) {
+            std::string message = "result stage \"";
+            message += stage;
+            message += "\" holds no indicator \"";
+            message += code;
+            message += '"';
+            fault(message);
+        }
+        found->node_to_xml(writer);
+    }
+    xml_end_strict(writer, NODE_NAME);
 }
 
 }  // namespace verdane

@@ -7,6 +7,7 @@
 
 #include "fault.h"
 #include "tree_constants.h"
+#include "xml_writer.h"
 
 namespace verdane {
 
@@ -98,8 +99,13 @@ ErrorResult TreeResults::add_other_results(const TreeResults& other_results) {
     return std::nullopt;
 }
 
-void TreeResults::node_to_xml(XmlEventWriter&) const {
-    fault("TreeResults::node_to_xml is not built yet");
+void TreeResults::node_to_xml(XmlEventWriter& writer) const {
+    xml_start_strict(writer, NODE_NAME);
+    // ResultStages keeps its keys in ascending byte order.
+    for (const auto& entry : stages) {
+        entry.value.node_to_xml(writer);
+    }
+    xml_end_strict(writer, NODE_NAME);
 }
 
 }  // namespace verdane

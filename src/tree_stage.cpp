@@ -10,7 +10,10 @@
 
 #include "fault.h"
 #include "text_case.h"
+#include "tree.h"
 #include "tree_constants.h"
+#include "tree_output.h"
+#include "xml_writer.h"
 
 namespace verdane {
 
@@ -113,12 +116,18 @@ ErrorResult StageNode::calculate(const Building& bld, const Element& elm, const 
 
 // Text dump and XML export.
 
-void StageNode::print(int32_t, bool) const {
-    fault("StageNode::print is not built yet");
+void StageNode::print(int32_t level, bool recursive) const {
+    common_print(level, recursive, datamodel.to_string());
+    common_print(level, recursive, linkmodel.to_string());
 }
 
-void StageNode::node_to_xml(XmlEventWriter&) const {
-    fault("StageNode::node_to_xml is not built yet");
+// Unlike a product's, the stage's node attribute keeps the "calc_" prefix.
+void StageNode::node_to_xml(XmlEventWriter& writer) const {
+    xml_start_strict(writer, NODE_NAME, {xml_decimal("calc_replacements", calc_replacements)});
+    datamodel.node_to_xml(writer, "Datamodel");
+    linkmodel.node_to_xml(writer, "Linkmodel");
+    results.node_to_xml(writer);
+    xml_end_strict(writer, NODE_NAME);
 }
 
 }  // namespace verdane

@@ -4,6 +4,8 @@
 #include "tree_super_category.h"
 
 #include "fault.h"
+#include "tree.h"
+#include "tree_output.h"
 
 namespace verdane {
 
@@ -31,12 +33,13 @@ ErrorResult SuperCategoryNode::calculate(const Building& bld) {
 
 // Text dump and XML export.
 
-void SuperCategoryNode::print(int32_t, bool) const {
-    fault("SuperCategoryNode::print is not built yet");
+void SuperCategoryNode::print(int32_t level, bool recursive) const {
+    common_print(level, recursive, datamodel.to_string());
+    children_print(children, level, recursive);
 }
 
-void SuperCategoryNode::node_to_xml(XmlEventWriter&) const {
-    fault("SuperCategoryNode::node_to_xml is not built yet");
+void SuperCategoryNode::node_to_xml(XmlEventWriter& writer) const {
+    record_node_to_xml(writer, *this);
 }
 
 }  // namespace verdane
