@@ -21,12 +21,26 @@ namespace {
 using verdane::testing::read_file;
 using verdane::testing::TempDir;
 
+// The smallest store that builds a tree: one building with its operation, the
+// two utilities and the scenario; no element branch and no data points.
 const char* const VALID_PROJECT =
-    "<Database PrimaryDatabaseUID=\"5\"><Settings ID=\"1\" Name=\"Project\" "
-    "Value=\"p\"/></Database>";
+    "<Database PrimaryDatabaseUID=\"5\"><Settings ID=\"1\" Name=\"Project\" Value=\"p\"/>"
+    "<Buildings ID=\"1\" OperationID=\"1\"/>"
+    "<Operations ID=\"1\" HeatSupplyUtilityLink=\"3735928559:2\" "
+    "ScenarioLink=\"3735928559:1\"/></Database>";
 const char* const TAVRO_LIBRARY =
     "<Database PrimaryDatabaseUID=\"3735928559\">"
-    "<Settings ID=\"1\" Name=\"UID\" Value=\"3735928559\"/></Database>";
+    "<Settings ID=\"1\" Name=\"UID\" Value=\"3735928559\"/>"
+    "<OperationUtilities ID=\"1\" IsElectricity=\"true\"/><OperationUtilities ID=\"2\"/>"
+    "<OperationScenarios ID=\"1\"/></Database>";
+
+// The beginning of every document of a store with buildings.
+const std::string DOCUMENT_START =
+    "{\"node_type\":\"Root\",\"children\":[{\"node_type\":\"Building\"";
+
+bool is_document(const std::string& text) {
+    return text.compare(0, DOCUMENT_START.size(), DOCUMENT_START) == 0 && text.back() == '}';
+}
 
 // Calls the C entry with `libraries` and returns its result as a text ("<null>"
 // for the null pointer) together with what it wrote on standard error.
@@ -106,7 +120,7 @@ TEST(LibTest, AValidStoreRunsWithoutAnyReport) {
     const std::string library = dir.write("tavro.xml", TAVRO_LIBRARY);
     const char* libraries[] = {library.c_str()};
     const EntryOutcome outcome = call_entry(project.c_str(), libraries, 1);
-    EXPECT_EQ(outcome.result, "");
+    EXPECT_TRUE(is_document(outcome.result)) << outcome.result;
     EXPECT_EQ(outcome.stderr_text, "");
 }
 
@@ -138,11 +152,12 @@ TEST(LibTest, TwoCallsAtOnceEachGetTheirOwnResult) {
     good.join();
     bad.join();
     const std::string stderr_text = ::testing::internal::GetCapturedStderr();
-    for (char* result : results) {
-        ASSERT_NE(result, nullptr);
-        EXPECT_STREQ(result, "");
-        free_string(result);
-    }
+    ASSERT_NE(results[0], nullptr);
+    ASSERT_NE(results[1], nullptr);
+    EXPECT_TRUE(is_document(results[0])) << results[0];
+    EXPECT_STREQ(results[1], "");
+    free_string(results[0]);
+    free_string(results[1]);
     // Only the call with the missing file faulted.
     EXPECT_NE(stderr_text.find("cannot open XML file " + missing), std::string::npos);
     EXPECT_EQ(stderr_text.find("faulted"), stderr_text.rfind("faulted")) << stderr_text;
@@ -153,10 +168,10 @@ TEST(LibTest, ProcessReadsTheProjectThenEachLibraryAndChecksTheStore) {
     const std::string project = dir.write("project.xml", VALID_PROJECT);
     const std::string library = dir.write("tavro.xml", TAVRO_LIBRARY);
     const std::string missing = (dir.path() / "missing.xml").string();
-    EXPECT_EQ(process(project, {library}, ""), "");
+    EXPECT_TRUE(is_document(process(project, {library}, "")));
     // The reference database as project and the project as library pass too:
     // the check does not care which file a setting came from.
-    EXPECT_EQ(process(library, {project}, ""), "");
+    EXPECT_TRUE(is_document(process(library, {project}, "")));
     ::testing::internal::CaptureStderr();
     EXPECT_THROW(process(project, {}, ""), Fault);
     EXPECT_THROW(process(project, {library, missing}, ""), Fault);

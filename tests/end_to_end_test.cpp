@@ -1,0 +1,168 @@
+// End-to-end tests through the C entry point: a small project whose totals
+// are worked out by hand, and the example project.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "lib.h"
+#include "test_support.h"
+#include "verdane.h"
+
+namespace verdane {
+namespace {
+
+// The reference database: one wall construction with one product of two
+// stages, an electricity and a heat utility with data points for 2020 and 2028.
+constexpr const char* TAVRO_XML = R"(<?xml version="1.0" encoding="utf-8"?>
+<Tavro>
+  <Database PrimaryDatabaseUID="3735928559"/>
+  <Settings ID="1" Name="UID" Value="3735928559"/>
+  <Sources ID="1" Name="TAVRO" Official="true" Readonly="true"/>
+  <SuperCategories ID="1" Name="Walls" Order="1"/>
+  <Categories ID="10" IsStage="false" Name="Exterior walls" Order="1" SuperCategoryID="1" Units="m2"/>
+  <Categories ID="20" IsStage="true" Name="Stages" Order="0" SuperCategoryID="None" Units=""/>
+  <OperationUtilities ID="1" Name="Electricity" Order="1" IsElectricity="true"/>
+  <OperationUtilities ID="2" Name="District heating" Order="2" IsElectricity="false"/>
+  <OperationScenarios ID="1" Name="Base" Description=""/>
+  <OperationDataPoints ID="1" ScenarioID="1" Year="2020"/>
+  <OperationDataPoints ID="2" ScenarioID="1" Year="2028"/>
+  <OperationIndicatorGroups ID="1" DataPointID="1" UtilityID="1" GWP="1" PENR="4"/>
+  <OperationIndicatorGroups ID="2" DataPointID="2" UtilityID="1" GWP="2" PENR="4"/>
+  <OperationIndicatorGroups ID="3" DataPointID="1" UtilityID="2" GWP="0.5"/>
+  <OperationIndicatorGroups ID="4" DataPointID="2" UtilityID="2" GWP="0.5"/>
+  <Constructions ID="100" CategoryID="10" SourceID="1" Name="Brick wall" Unit="m2"/>
+  <ProductLinks ID="1000" ConstructionID="100" ProductLink="0:500" Order="1" Amount="2" Density="4" Lifespan="5" Transport="0"/>
+  <Products ID="500" SourceID="1" Name="Brick"/>
+  <StageLinks ID="1" ProductID="500" StageLink="0:700" Stage="a1_3"/>
+  <StageLinks ID="2" ProductID="500" StageLink="0:701" Stage="c3"/>
+  <Stages ID="700" CategoryID="20" SourceID="1" Name="Brick A1-A3" Stage="A1_3" StageUnit="kg" IndicatorUnit="KG " Factor="1" Density="4" Quantity="1" GWP="3"/>
+  <Stages ID="701" CategoryID="20" SourceID="1" Name="Brick C3" Stage="c3" StageUnit="kg" IndicatorUnit="kg" Factor="1" Density="4" Quantity="1" GWP="0.25"/>
+</Tavro>
+)";
+
+// The project: one building of 100 m2 from 2020 for 20 years, with one wall
+// element of amount 10.
+constexpr const char* PROJECT_XML = R"(<?xml version="1.0" encoding="utf-8"?>
+<Project>
+  <Database PrimaryDatabaseUID="1"/>
+  <Sources ID="1" Name="Project" Official="false" Readonly="false"/>
+  <Buildings ID="1" OperationID="1" SourceID="1" Name="House" FloorArea="100" InitialYear="2020" CalculationTimeSpan="20"/>
+  <Operations ID="1" ElectricityConsumption="10" HeatingConsumption="20" HeatSupplyUtilityLink="3735928559:2" ScenarioLink="3735928559:1"/>
+  <Elements ID="1" BuildingID="1" ConstructionLink="3735928559:100" SourceID="1" Enabled="true" Name="Wall" Amount="10" Order="1"/>
+</Project>
+)";
+
+std::string call_entry(const std::string& project, const std::vector<std::string>& libraries) {
+    std::vector<const char*> paths;
+    for (const std::string& path : libraries) {
+        paths.push_back(path.c_str());
+    }
+    char* json = process_xml_file_to_json(project.c_str(), paths.data(), paths.size());
+    EXPECT_NE(json, nullptr);
+    if (json == nullptr) {
+        return std::string();
+    }
+    std::string text(json);
+    free_string(json);
+    return text;
+}
+
+// Runs a Python expression over the document (bound to `d`) and returns what
+// it prints.
+std::string query(const testing::TempDir& dir, const std::string& json,
+                  const std::string& expression) {
+    const std::string json_path = dir.write("document.json", json);
+    const std::string command = "python3 -c 'import json,sys; d=json.load(open(sys.argv[1])); " +
+                                expression + "' " + json_path;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) {
+        ADD_FAILURE() << "cannot run python3";
+        return std::string();
+    }
+    std::string output;
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
+        output += buffer;
+    }
+    EXPECT_EQ(pclose(pipe), 0) << output;
+    return output;
+}
+
+TEST(EndToEnd, TotalsOfASmallProjectMatchTheHandCalculation) {
+    testing::TempDir dir;
+    const std::string tavro = dir.write("tavro.xml", TAVRO_XML);
+    const std::string project = dir.write("project.xml", PROJECT_XML);
+    const std::string json = call_entry(project, {tavro});
+    ASSERT_FALSE(json.empty());
+
+    // Electricity: multiplier 10 x 100 = 1000; gwp 1 in 2020 rising by 1/8
+    // a year to 2 in 2028, then 2 up to 2039: 8000 + 125 x 28 + 12 x 2000 =
+    // 35500. Heat: 20 x 100 x 0.5 for 20 years = 20000. b6 = 55500.
+    // Materials: amount 2 x 10 = 20 kg (units equal up to case and blanks),
+    // a1_3 = 3 x 20 = 60 in 2020, c3 = 0.25 x 20 = 5 in 2039, lifespan 5 gives
+    // (20 - 6) / 5 = 2 replacements in 2025 and 2030: b4 = 2 x (60 + 5) = 130.
+    // sum = 55500 + 60 + 130 + 5 = 55695.
+    const std::string totals =
+        query(dir, json,
+              "b=d[\"children\"][0][\"results\"]; s=b[\"stages\"]; "
+              "print(sorted(s)); "
+              "print([s[k][\"indicators\"][\"gwp\"][\"years\"][\"9999\"][\"value\"] for k in "
+              "sorted(s)]); "
+              "print(s[\"b6\"][\"indicators\"][\"penr\"][\"years\"][\"9999\"][\"value\"]); "
+              "print(b[\"weight\"], b[\"demo_weight\"]); "
+              "u=d[\"children\"][0][\"operation_child\"][\"children\"]; "
+              "print([x[\"calc_usage_multiplier\"] for x in u]); "
+              "print(u[0][\"results\"][\"stages\"][\"b6\"][\"indicators\"][\"gwp\"][\"years\"]["
+              "\"2021\"][\"value\"]); "
+              "p=d[\"children\"][0][\"all_elements_child\"][\"children\"][0][\"children\"][0]["
+              "\"children\"][0]"
+              "[\"children\"][0][\"children\"][0]; "
+              "print(p[\"calc_replacements\"], p[\"calc_weight\"], p[\"calc_stage_amount_unit\"], "
+              "sorted(p[\"children\"][0][\"results\"][\"stages\"][\"b4_a\"][\"indicators\"]["
+              "\"gwp\"][\"years\"]))");
+    EXPECT_EQ(totals,
+              "['a1_3', 'b4', 'b6', 'c3', 'sum']\n"
+              "[60.0, 130.0, 55500.0, 5.0, 55695.0]\n"
+              "80000.0\n"
+              "20.0 0.0\n"
+              "[1000.0, 2000.0]\n"
+              "1125.0\n"
+              "2 20.0 kg ['2025', '2030', '9999']\n");
+}
+
+TEST(EndToEnd, TheSameInputsGiveTheSameBytes) {
+    testing::TempDir dir;
+    const std::string tavro = dir.write("tavro.xml", TAVRO_XML);
+    const std::string project = dir.write("project.xml", PROJECT_XML);
+    const std::string first = call_entry(project, {tavro});
+    EXPECT_FALSE(first.empty());
+    EXPECT_EQ(call_entry(project, {tavro}), first);
+    EXPECT_EQ(first.find('\n'), std::string::npos);
+}
+
+TEST(EndToEnd, TheExampleProjectIsCalculatedAndParses) {
+    const std::string examples = std::string(VERDANE_SOURCE_DIR) + "/examples/";
+    const std::string json = call_entry(examples + "house.xml", {examples + "tavro.xml"});
+    ASSERT_FALSE(json.empty());
+    testing::TempDir dir;
+    const std::string summary =
+        query(dir, json,
+              "b=d[\"children\"][0]; print(b[\"datamodel\"][\"name\"] != \"\", "
+              "sorted(b[\"results\"][\"stages\"]))");
+    EXPECT_EQ(summary, "True ['a1_3', 'b4', 'b6', 'c3', 'c4', 'd', 'sum']\n");
+}
+
+TEST(EndToEnd, TheOutputFileHoldsExactlyTheReturnedText) {
+    const std::string examples = std::string(VERDANE_SOURCE_DIR) + "/examples/";
+    testing::TempDir dir;
+    const std::string output = (dir.path() / "out.json").string();
+    const std::string json = process(examples + "house.xml", {examples + "tavro.xml"}, output);
+    EXPECT_GT(json.size(), 8192u);
+    EXPECT_EQ(testing::read_file(output), json);
+}
+
+}  // namespace
+}  // namespace verdane
