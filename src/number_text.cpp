@@ -12,7 +12,9 @@
 namespace verdane {
 namespace {
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_digit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 bool all_digits(std::string_view text) {
     if (text.empty()) {
@@ -142,15 +144,15 @@ std::optional<double> parse_f64(std::string_view text) {
             // The grammar holds, so the whole unsigned text is the number.
             const std::string_view number = text;
             double value = 0.0;
-            auto [end, error] = std::from_chars(number.data(), number.data() + number.size(),
-                                                value, std::chars_format::general);
+            auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value,
+                                                std::chars_format::general);
             if (error == std::errc::result_out_of_range) {
                 // Beyond the f64 range: the nearest f64 is infinity for a value
                 // too large and zero for one too small. The decimal exponent of
                 // the leading digit tells which.
-                const int64_t leading_exponent =
-                    exponent_estimate + static_cast<int64_t>(integer_digits) -
-                    static_cast<int64_t>(first_nonzero) - 1;
+                const int64_t leading_exponent = exponent_estimate +
+                                                 static_cast<int64_t>(integer_digits) -
+                                                 static_cast<int64_t>(first_nonzero) - 1;
                 value = leading_exponent > 0 ? std::numeric_limits<double>::infinity() : 0.0;
             } else if (error != std::errc() || end != number.data() + number.size()) {
                 return std::nullopt;
@@ -199,15 +201,50 @@ void append_display_f64(std::string& out, double value) {
         out += '0';  // negative zero included
         return;
     }
-    // The longest fixed-notation shortest form is that of the smallest
-    // subnormal, "0." followed by 323 zeros and a digit; 330 bytes hold it.
-    char buffer[330];
+    // The shortest digits that read back to the same value come from the
+    // scientific form; they are then laid out positionally. The fixed form of
+    // std::to_chars is no substitute: for large whole numbers it writes every
+    // exact digit (1e23 as 99999999999999991611392), where the shortest
+    // decimal is a 1 followed by 23 zeros.
+    char buffer[32];
     auto [end, error] =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
     if (error != std::errc()) {
-        fault("cannot format an f64 value in fixed notation");
+        fault("cannot format an f64 value in scientific notation");
     }
-    out.append(buffer, end);
+    const std::string_view scientific(buffer, static_cast<size_t>(end - buffer));
+    const size_t e = scientific.find('e');
+    const auto exponent =
+        e == std::string_view::npos ? std::nullopt : parse_i32(scientific.substr(e + 1));
+    if (!exponent) {
+        fault("cannot read the exponent of a formatted f64 value");
+    }
+    std::string_view mantissa = scientific.substr(0, e);
+    if (mantissa.front() == '-') {
+        out += '-';
+        mantissa.remove_prefix(1);
+    }
+    std::string digits;
+    for (char c : mantissa) {
+        if (c != '.') {
+            digits += c;
+        }
+    }
+    // The value is 0.DIGITS times ten to the power `point`.
+    const int64_t point = static_cast<int64_t>(*exponent) + 1;
+    const auto count = static_cast<int64_t>(digits.size());
+    if (point <= 0) {
+        out += "0.";
+        out.append(static_cast<size_t>(-point), '0');
+        out += digits;
+    } else if (point >= count) {
+        out += digits;
+        out.append(static_cast<size_t>(point - count), '0');
+    } else {
+        out.append(digits, 0, static_cast<size_t>(point));
+        out += '.';
+        out.append(digits, static_cast<size_t>(point), std::string::npos);
+    }
 }
 
 std::string display_f64(double value) {

@@ -27,13 +27,23 @@ TEST(JsonWriter, NumbersArePositionalWithAFractionAndNullWhenNotFinite) {
         const char* expected;
     };
     const double inf = std::numeric_limits<double>::infinity();
+    // 1e23 is held as 99999999999999991611392: it is written with its shortest
+    // digits and zeros, not with its exact digits.
     const Case cases[] = {
-        {3.0, "3.0"},        {150.0, "150.0"},
-        {0.5, "0.5"},        {0.0, "0.0"},
-        {-0.0, "0.0"},       {-2.25, "-2.25"},
-        {0.1, "0.1"},        {1e21, "1000000000000000000000.0"},
-        {1e-7, "0.0000001"}, {std::nan(""), "null"},
-        {inf, "null"},       {-inf, "null"},
+        {3.0, "3.0"},
+        {150.0, "150.0"},
+        {0.5, "0.5"},
+        {0.0, "0.0"},
+        {-0.0, "0.0"},
+        {-2.25, "-2.25"},
+        {0.1, "0.1"},
+        {1e21, "1000000000000000000000.0"},
+        {1e-7, "0.0000001"},
+        {std::nan(""), "null"},
+        {1e23, "100000000000000000000000.0"},
+        {-1.25e-10, "-0.000000000125"},
+        {inf, "null"},
+        {-inf, "null"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expected);

@@ -16,11 +16,19 @@ TEST(NumberText, U32AcceptsOnlyUnsignedDecimalsInRange) {
         std::optional<uint32_t> expected;
     };
     const Case cases[] = {
-        {"0", 0u},          {"+5", 5u},           {"007", 7u},
-        {"4294967295", 4294967295u},              {"4294967296", std::nullopt},
-        {"5 ", std::nullopt}, {" 5", std::nullopt}, {"-0", std::nullopt},
-        {"", std::nullopt}, {"+", std::nullopt},  {"++5", std::nullopt},
-        {"1.0", std::nullopt}, {"0x10", std::nullopt},
+        {"0", 0u},
+        {"+5", 5u},
+        {"007", 7u},
+        {"4294967295", 4294967295u},
+        {"4294967296", std::nullopt},
+        {"5 ", std::nullopt},
+        {" 5", std::nullopt},
+        {"-0", std::nullopt},
+        {"", std::nullopt},
+        {"+", std::nullopt},
+        {"++5", std::nullopt},
+        {"1.0", std::nullopt},
+        {"0x10", std::nullopt},
         {"99999999999999999999999", std::nullopt},
     };
     for (const Case& c : cases) {
@@ -59,9 +67,15 @@ TEST(NumberText, F64FollowsTheDecimalGrammar) {
         double expected;
     };
     const Case accepted[] = {
-        {"1", 1.0},          {"1.", 1.0},        {".5", 0.5},
-        {"-2.5e-3", -2.5e-3}, {"1E6", 1e6},       {"+7", 7.0},
-        {".e5", 0.0},        {"e5", 0.0},        {"0.1", 0.1},
+        {"1", 1.0},
+        {"1.", 1.0},
+        {".5", 0.5},
+        {"-2.5e-3", -2.5e-3},
+        {"1E6", 1e6},
+        {"+7", 7.0},
+        {".e5", 0.0},
+        {"e5", 0.0},
+        {"0.1", 0.1},
         {"1e400", std::numeric_limits<double>::infinity()},
         {"-1e400", -std::numeric_limits<double>::infinity()},
         {"1e-400", 0.0},
@@ -84,9 +98,9 @@ TEST(NumberText, F64FollowsTheDecimalGrammar) {
     EXPECT_TRUE(std::isnan(*parse_f64("NaN")));
     EXPECT_TRUE(std::isnan(*parse_f64("-NaN")));
 
-    const char* refused[] = {"",    "Inf",  "nan",   "infinity", "1,5",  " 1",  "1 ",
-                             ".",   "-",    "+",     "1e",       "1e+",  "e",   "1.2.3",
-                             "0x1", "INF",  "--1",   "1e5.0",    "1d",   "NAN", "+-1"};
+    const char* refused[] = {"",    "Inf", "nan", "infinity", "1,5", " 1",  "1 ",
+                             ".",   "-",   "+",   "1e",       "1e+", "e",   "1.2.3",
+                             "0x1", "INF", "--1", "1e5.0",    "1d",  "NAN", "+-1"};
     for (const char* text : refused) {
         SCOPED_TRACE(text);
         EXPECT_FALSE(parse_f64(text).has_value());
@@ -118,6 +132,13 @@ TEST(NumberText, DisplayAndJsonForms) {
         {-2.25, "-2.25", "-2.25"},
         {1e21, "1000000000000000000000", "1000000000000000000000.0"},
         {1e-7, "0.0000001", "0.0000001"},
+        {1234.5678, "1234.5678", "1234.5678"},
+        {-0.00125, "-0.00125", "-0.00125"},
+        // Large whole numbers keep only their shortest digits, then zeros.
+        {1e23, "100000000000000000000000", "100000000000000000000000.0"},
+        {18446744073709551616.0, "18446744073709552000", "18446744073709552000.0"},
+        {-123456789012345678901234567890.0, "-123456789012345680000000000000",
+         "-123456789012345680000000000000.0"},
         {0.1 + 0.2, "0.30000000000000004", "0.30000000000000004"},
         {std::numeric_limits<double>::quiet_NaN(), "NaN", "null"},
         {std::numeric_limits<double>::infinity(), "inf", "null"},
@@ -133,7 +154,8 @@ TEST(NumberText, DisplayAndJsonForms) {
     const std::string smallest = display_f64(std::numeric_limits<double>::denorm_min());
     EXPECT_EQ(smallest.size(), 2u + 323u + 1u);
     EXPECT_EQ(smallest.back(), '5');
-    EXPECT_EQ(display_f64(std::numeric_limits<double>::max()).size(), 309u);
+    EXPECT_EQ(display_f64(std::numeric_limits<double>::max()),
+              "17976931348623157" + std::string(292, '0'));
 }
 
 }  // namespace
