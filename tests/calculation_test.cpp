@@ -181,6 +181,15 @@ TEST(OperationUtilityCalculation, BooksEveryYearOfThePeriodFromTheDataPoints) {
          1.0,
          1.0,
          expected_years(2020, 2029, 1.0, [](uint32_t) { return 1.0; })},
+        // The last year wraps to 3 and the bound of the last loop to 5: the
+        // years from Y0 on lie past the last year, those from 0 on do not.
+        {"a period that wraps past the largest year",
+         {{0, 1.0}, {2, 3.0}},
+         4294967290u,
+         10,
+         1.0,
+         1.0,
+         {{0, 1.0}, {1, 2.0}, {2, 3.0}, {3, 3.0}, {FINAL_YEAR, 9.0}}},
         {"two points in the largest year leave no year between them",
          {{4294967295u, 5.0}, {4294967295u, 6.0}},
          2020,
@@ -428,6 +437,7 @@ TEST(ProductCalculation, BooksStagesAndReplacementsOverThePeriod) {
     // 1 / 4 x (24 x 1/0.5) = 12.
     struct Case {
         const char* name;
+        uint32_t initial_year;
         uint32_t timespan;
         uint32_t lifespan;
         uint32_t replacements;
@@ -435,18 +445,24 @@ TEST(ProductCalculation, BooksStagesAndReplacementsOverThePeriod) {
         uint32_t end_year;
     };
     const Case cases[] = {
-        {"two replacements", 50, 20, 2, {2040, 2060}, 2069},
-        {"one replacement in the last year allowed", 50, 44, 1, {2064}, 2069},
-        {"a lifespan beyond the allowed years", 50, 45, 0, {}, 2069},
-        {"a period shorter than the replacement-free years", 5, 20, 0, {}, 2024},
-        {"a period of exactly the replacement-free years", 6, 1, 0, {}, 2025},
-        {"a lifespan of one year", 8, 1, 2, {2021, 2022}, 2027},
+        {"two replacements", 2020, 50, 20, 2, {2040, 2060}, 2069},
+        {"one replacement in the last year allowed", 2020, 50, 44, 1, {2064}, 2069},
+        {"a lifespan beyond the allowed years", 2020, 50, 45, 0, {}, 2069},
+        {"a period shorter than the replacement-free years", 2020, 5, 20, 0, {}, 2024},
+        {"a period of exactly the replacement-free years", 2020, 6, 1, 0, {}, 2025},
+        {"a lifespan of one year", 2020, 8, 1, 2, {2021, 2022}, 2027},
+        // Near the end of the u32 years the booking years and both ends of
+        // the replacement years (Y0 + L and Y0 + N - 6) wrap on their own.
+        {"no year wraps", 4294967200u, 50, 20, 2, {4294967220u, 4294967240u}, 4294967249u},
+        {"the first replacement and the end wrap", 4294967290u, 50, 20, 2, {14, 34}, 43},
+        {"only the end wraps: the first year lies past it", 4294967000u, 1000, 100, 9, {}, 703},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ProductNode node = product_node({3.0, 5.0, c.lifespan}, usual_stages());
-        ASSERT_EQ(node.calculate(building(2020, c.timespan, 0.0), element(2.0), Construction{}),
-                  std::nullopt);
+        ASSERT_EQ(
+            node.calculate(building(c.initial_year, c.timespan, 0.0), element(2.0), Construction{}),
+            std::nullopt);
 
         EXPECT_EQ(node.calc_stage_amount, 6.0);
         EXPECT_EQ(node.calc_stage_amount_unit, "kg");
@@ -460,7 +476,7 @@ TEST(ProductCalculation, BooksStagesAndReplacementsOverThePeriod) {
         const StageNode& production = node.children[0];
         const StageNode& end_of_life = node.children[1];
         const StageNode& benefits = node.children[2];
-        EXPECT_EQ(years_of(production.results, STAGE_A1_3, "gwp"), booked(2020, 30.0));
+        EXPECT_EQ(years_of(production.results, STAGE_A1_3, "gwp"), booked(c.initial_year, 30.0));
         EXPECT_EQ(years_of(production.results, STAGE_B4_A, "gwp"),
                   replacement_years(c.replacement_years, 30.0));
         EXPECT_EQ(years_of(end_of_life.results, STAGE_C4, "gwp"), booked(c.end_year, 9.0));
@@ -475,7 +491,7 @@ TEST(ProductCalculation, BooksStagesAndReplacementsOverThePeriod) {
             EXPECT_EQ(stage.results.stages.size(), 4u) << stage.datamodel.stage;
         }
         // "b4" is the replacements; "sum" the own stage plus them.
-        const double replaced = 30.0 * static_cast<double>(c.replacements);
+        const double replaced = 30.0 * static_cast<double>(c.replacement_years.size());
         EXPECT_EQ(years_of(production.results, STAGE_B4, "gwp").at(FINAL_YEAR), replaced);
         EXPECT_EQ(years_of(production.results, STAGE_SUM, "gwp").at(FINAL_YEAR), 30.0 + replaced);
         // The product's own results wait for the hierarchy sums.
