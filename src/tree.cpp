@@ -241,9 +241,10 @@ class ElementBranchBuilder {
   private:
     SuperCategoryNode build_super_category(const SuperCategory& super_category) {
         SuperCategoryNode node(super_category.clone());
-        // Grouped by (database id, super category id); the super category's
-        // own link is that key in the reference database.
-        for (const Category* category : group_of(categories_, super_category.link)) {
+        // Grouped by (database id, super category id): the reference
+        // database's categories that name this super category's id.
+        const Link key(data_.tavro_db_id, super_category.id);
+        for (const Category* category : group_of(categories_, key)) {
             if (!category->is_stage && category->super_category_id.has_value()) {
                 node.add_child(build_category(*category));
             }

@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <compare>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <limits>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -334,6 +336,56 @@ TEST(TreeBuild, SortsEveryListStablyByItsKey) {
     EXPECT_EQ(stage_texts, (std::vector<std::string>{" x", "A1_3", "a1_3", "c", "c3", "d"}));
 }
 
+// `low` orders before `high`; `same_key` has low's key and another record,
+// `same_record` low's record and another key.
+template <class Node>
+void expect_order(const Node& low, const Node& high, const Node& same_key,
+                  const Node& same_record) {
+    EXPECT_TRUE(low.cmp(high) == std::strong_ordering::less);
+    EXPECT_TRUE(high.cmp(low) == std::strong_ordering::greater);
+    EXPECT_TRUE(low.partial_cmp(high) == std::optional(std::strong_ordering::less));
+    EXPECT_TRUE(low.cmp(same_key) == std::strong_ordering::equal);
+    EXPECT_TRUE(low.partial_cmp(same_key) == std::optional(std::strong_ordering::equal));
+    EXPECT_FALSE(low.eq(same_key));
+    EXPECT_TRUE(low.eq(same_record));
+    EXPECT_TRUE(low.cmp(same_record) != std::strong_ordering::equal);
+}
+
+TEST(TreeNodeOrder, OrdersByTheKeyAloneAndEqualsByTheRecordAlone) {
+    constexpr uint32_t U32_MAX = std::numeric_limits<uint32_t>::max();
+    auto dp = [](uint32_t id, uint32_t year) {
+        return OperationDataPointNode(data_point(TAVRO, id, 3, year));
+    };
+    expect_order(dp(1, 7), dp(2, U32_MAX), dp(3, 7), dp(1, 8));
+    auto sc = [](uint32_t id, int32_t order) {
+        return SuperCategoryNode(super_category(TAVRO, id, order));
+    };
+    expect_order(sc(1, -1), sc(2, 0), sc(3, -1), sc(1, 1));
+    auto cat = [](uint32_t id, int32_t order) {
+        return CategoryNode(category(TAVRO, id, 1, order));
+    };
+    expect_order(cat(1, -1), cat(2, 0), cat(3, -1), cat(1, 1));
+    auto elm = [](uint32_t id, int32_t order) {
+        return ElementNode(element(PROJECT, id, Link(), 4, order), source(PROJECT, 4));
+    };
+    expect_order(elm(1, -1), elm(2, 0), elm(3, -1), elm(1, 1));
+    // The key is the product link's order, the identity the product's: one
+    // link record for two products, two links for one product.
+    auto prd = [](uint32_t id, uint32_t order) {
+        return ProductNode(product(PROJECT, id, 4),
+                           product_link(PROJECT, order == 0 ? 40 : 41, 30, Link(), order),
+                           source(PROJECT, 4));
+    };
+    expect_order(prd(1, 0), prd(2, U32_MAX), prd(3, 0), prd(1, 5));
+    // Stage texts compare as unsigned bytes, without folding or trimming.
+    auto stg = [](uint32_t id, std::string text) {
+        return StageNode(stage(PROJECT, id, 20, 4), stage_link(PROJECT, 60, 50, Link(), text),
+                         source(PROJECT, 4), Category());
+    };
+    expect_order(stg(1, "z"), stg(2, "\xC3\xA9"), stg(3, "z"), stg(1, "Z"));
+    expect_order(stg(1, "a1_3"), stg(2, "a1_3 "), stg(3, "a1_3"), stg(1, " a1_3"));
+}
+
 TEST(TreeBuild, LeavesOutWhatNoFilterMatchesWithoutFollowingItsLinks) {
     struct Case {
         const char* name;
@@ -412,6 +464,25 @@ TEST(TreeBuild, LeavesOutWhatNoFilterMatchesWithoutFollowingItsLinks) {
         ASSERT_EQ(root.children.size(), 1u);
         EXPECT_EQ(outline(root.children[0].operation_child), c.operation);
         EXPECT_EQ(outline(root.children[0].all_elements_child), c.elements);
+    }
+}
+
+TEST(TreeBuild, AttachesAUtilitysDataPointsOnItsOwn) {
+    Parser data = minimal_store();
+    put(data.operation_data_points, data_point(PROJECT, 102, 3, 2010));
+    put(data.operation_indicator_groups, indicator_group(PROJECT, 202, 102, 2));
+    OperationUtilityNode node(utility(PROJECT, 2, false), 3.0);
+    RootNode::handle_utility_branch(node, data, Link(PROJECT, 7).combined_id);
+    EXPECT_EQ(ids(node.children), (std::vector<uint32_t>{102, 101}));
+    ASSERT_EQ(node.children.at(1).children.size(), 1u);
+    EXPECT_EQ(node.children[1].children[0].datamodel.id, 201u);
+
+    OperationUtilityNode missing(utility(PROJECT, 2, false), 3.0);
+    try {
+        RootNode::handle_utility_branch(missing, data, Link(PROJECT, 8).combined_id);
+        ADD_FAILURE() << "no fault";
+    } catch (const Fault& fault) {
+        EXPECT_STREQ(fault.what(), "no Operation 1:8 (opr_link of utility 1:2)");
     }
 }
 
@@ -551,6 +622,31 @@ TEST(TreeBuild, FaultsOnTheFirstMissingJoinTargetNamingIt) {
         // Category 10 exists in the reference database only.
         {[](Parser& data) { put(data.stages, stage(PROJECT, 70, 10, 4)); },
          "no Category 1:10 (category_id of stage 1:70)"},
+        // With several targets missing, the first lookup of the walk decides:
+        // the scenario before the electricity utility, that before the heat
+        // supply, a building's operation branch before its element branch,
+        // and the first building's element branch before the next building.
+        {[&](Parser& data) {
+             operation_of(data).parsed_scenario_link = Link(PROJECT, 9);
+             data.operation_utilities = {};
+         },
+         "no OperationScenario 1:9 (scenario_link of operation 1:7)"},
+        {[&](Parser& data) {
+             operation_of(data).parsed_heat_supply_utility_link = Link(OTHER, 2);
+             put(data.operation_utilities, utility(TAVRO, 1, false));
+         },
+         "Could not find electricity utility"},
+        {[&](Parser& data) {
+             data.operation_indicator_groups = {};
+             put(data.operation_indicator_groups, indicator_group(PROJECT, 201, 101, 2));
+             element_12(data).source_id = 99;
+         },
+         "Missing indicator group for " + data_point(TAVRO, 100, 3, 2020).to_string()},
+        {[&](Parser& data) {
+             put(data.buildings, building(PROJECT, 2, 8));
+             element_12(data).source_id = 99;
+         },
+         "no Source 1:99 (source_id of element 1:12)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
