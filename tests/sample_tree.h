@@ -11,7 +11,8 @@
 namespace verdane::testing {
 
 // Every record of the sample lives in database 1, so `Link(1, row)` has the
-// combined id row * 2^32 + 1.
+// combined id row * 2^32 + 1. Within a record, fields of one type hold
+// distinct values, so that an attribute written from the wrong field shows.
 inline Building sample_building() {
     Building b;
     b.link = Link(1, 2);
@@ -20,12 +21,16 @@ inline Building sample_building() {
     b.source_id = 1;
     b.name = "Hall & <Co> \"A\"";
     b.address = "Main St 1";
+    b.owner = "City";
     b.typefield = "office";
     b.floor_area = 120;
     b.gross_area = 0.5;
     b.building_lifespan = 50;
     b.initial_year = 2020;
-    b.calculation_timespan = 50;
+    b.calculation_timespan = 40;
+    b.description = "Two floors";
+    b.report_purpose = "Permit";
+    b.report_building_elements = "Walls only";
     return b;
 }
 
@@ -159,6 +164,7 @@ inline ProductLink sample_product_link() {
     l.amount = 0.25;
     l.density = 1800;
     l.lifespan = 60;
+    l.transport = 3;
     l.parsed_product_link = Link(1, 14);
     return l;
 }
@@ -172,12 +178,26 @@ inline Stage sample_stage() {
     s.name = "Brick A1-3";
     s.stage = "a1_3";
     s.stage_unit = "kg";
-    s.indicator_unit = "kg";
+    s.indicator_unit = "m3";
     s.factor = 1;
     s.density = 1800;
-    s.quantity = 1;
+    s.quantity = 2;
     s.default_c_link = "0:17";
+    s.default_d_link = "0:19";
+    s.external_source = "EPD";
+    s.external_id = "X-1";
+    s.comment = "fired clay";
+    // Each indicator its own value; "ser" is NaN.
     s.gwp = 0.25;
+    s.odp = 1;
+    s.pocp = 2;
+    s.ap = 3;
+    s.ep = 4;
+    s.adpe = 5;
+    s.adpf = 6;
+    s.penr = 7;
+    s.per = 8;
+    s.senr = 9;
     s.ser = std::nan("");
     return s;
 }

@@ -145,7 +145,7 @@ std::vector<std::string> events_of(const Node& node) {
 // holds "Datamodel", its results, "Operation" and "AllElements" in that order.
 const char* const SAMPLE_EVENTS = R"(<Root>
 <Building>
-<Datamodel link="8589934593" id="2" operation_id="4" source_id="1" name="Hall & <Co> "A"" address="Main St 1" owner="" type="office" floor_area="120" gross_area="0.5" building_lifespan="50" initial_year="2020" calculation_timespan="50" description="" report_purpose="" report_building_elements="">
+<Datamodel link="8589934593" id="2" operation_id="4" source_id="1" name="Hall & <Co> "A"" address="Main St 1" owner="City" type="office" floor_area="120" gross_area="0.5" building_lifespan="50" initial_year="2020" calculation_timespan="40" description="Two floors" report_purpose="Permit" report_building_elements="Walls only">
 </Datamodel>
 <Results>
 </Results>
@@ -187,12 +187,12 @@ const char* const SAMPLE_EVENTS = R"(<Root>
 <Product stage_amount="0.25" indicator_amount_a1_3="450" weight="2" replacements="0">
 <Datamodel link="60129542145" id="14" source_id="1" name="Brick" comment="fired">
 </Datamodel>
-<Linkmodel link="64424509441" id="15" construction_id="13" product_link="0:14" order="1" amount="0.25" density="1800" lifespan="60" transport="0">
+<Linkmodel link="64424509441" id="15" construction_id="13" product_link="0:14" order="1" amount="0.25" density="1800" lifespan="60" transport="3">
 </Linkmodel>
 <Results>
 </Results>
 <Stage calc_replacements="1">
-<Datamodel link="68719476737" id="16" category_id="11" source_id="1" name="Brick A1-3" stage="a1_3" stage_unit="kg" indicator_unit="kg" factor="1" density="1800" quantity="1" default_c_link="0:17" default_d_link="" external_source="" external_id="" external_url="" comment="" gwp="0.25" odp="0" pocp="0" ap="0" ep="0" adpe="0" adpf="0" penr="0" per="0" senr="0" ser="NaN">
+<Datamodel link="68719476737" id="16" category_id="11" source_id="1" name="Brick A1-3" stage="a1_3" stage_unit="kg" indicator_unit="m3" factor="1" density="1800" quantity="2" default_c_link="0:17" default_d_link="0:19" external_source="EPD" external_id="X-1" external_url="" comment="fired clay" gwp="0.25" odp="1" pocp="2" ap="3" ep="4" adpe="5" adpf="6" penr="7" per="8" senr="9" ser="NaN">
 </Datamodel>
 <Linkmodel link="77309411329" id="18" product_id="14" stage_link="0:16" stage="a1_3">
 </Linkmodel>
