@@ -7,7 +7,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <exception>
 #include <memory>
 #include <system_error>
@@ -24,7 +26,10 @@ namespace {
 constexpr XML_Char NAME_SEPARATOR = '\x01';
 
 // The size of each chunk handed to expat; the document is never held whole.
-constexpr int CHUNK_SIZE = 8192;
+constexpr size_t CHUNK_SIZE = 8192;
+
+// The largest feed for a held-back token, far within expat's int lengths.
+constexpr size_t MAX_FEED_SIZE = size_t{1} << 28;
 
 struct SplitName {
     std::string_view namespace_uri;
@@ -90,28 +95,41 @@ void XMLCALL on_start_element(void* user_data, const XML_Char* name, const XML_C
 
 // "LINE:COLUMN message" at the position expat stopped; expat counts columns
 // from 0.
-std::string error_text(XML_Parser parser) {
+std::string position_text(XML_Parser parser, std::string_view message) {
     std::string text;
     append_decimal(text, static_cast<uint64_t>(XML_GetCurrentLineNumber(parser)));
     text += ':';
     append_decimal(text, static_cast<uint64_t>(XML_GetCurrentColumnNumber(parser)) + 1);
     text += ' ';
-    const XML_LChar* message = XML_ErrorString(XML_GetErrorCode(parser));
-    text += message != nullptr ? message : "unknown error";
+    text += message;
     return text;
 }
 
-// Reads up to `size` bytes; 0 only at the end of the file.
-size_t read_chunk(int fd, void* buffer, size_t size, const std::string& path) {
+// The text of expat's error at the place it stopped.
+std::string error_text(XML_Parser parser) {
+    const XML_LChar* message = XML_ErrorString(XML_GetErrorCode(parser));
+    return position_text(parser, message != nullptr ? message : "unknown error");
+}
+
+// Reads up to `size` bytes into `buffer`: the number read (0 only at the end
+// of the file), or the system's error number as a negative value.
+ssize_t read_chunk(int fd, void* buffer, size_t size) {
     while (true) {
         const ssize_t got = ::read(fd, buffer, size);
-        if (got >= 0) {
-            return static_cast<size_t>(got);
-        }
-        if (errno != EINTR) {
-            file_fault("cannot read XML file", path, errno);
+        if (got >= 0 || errno != EINTR) {
+            return got < 0 ? -errno : got;
         }
     }
+}
+
+// The bytes that expat holds back as a token not yet complete: `fed` bytes
+// went in, and its current position marks where the pending token starts.
+size_t held_back(XML_Parser parser, uint64_t fed) {
+    const XML_Index index = XML_GetCurrentByteIndex(parser);
+    if (index < 0 || static_cast<uint64_t>(index) > fed) {
+        return 0;
+    }
+    return static_cast<size_t>(fed - static_cast<uint64_t>(index));
 }
 
 }  // namespace
@@ -151,12 +169,27 @@ void read_xml_file(const std::string& path, XmlVisitor& visitor) {
     XML_SetUserData(parser.get(), &state);
     XML_SetStartElementHandler(parser.get(), on_start_element);
 
+    uint64_t fed = 0;
     while (true) {
-        void* buffer = XML_GetBuffer(parser.get(), CHUNK_SIZE);
+        // expat scans a token that it holds back (an attribute value spanning
+        // many chunks) again from its start on every feed. Reading at least as
+        // many new bytes as it holds keeps a huge token linear instead of
+        // quadratic; every other feed is one 8192-byte chunk.
+        const size_t size = std::clamp(held_back(parser.get(), fed), CHUNK_SIZE, MAX_FEED_SIZE);
+        void* buffer = XML_GetBuffer(parser.get(), static_cast<int>(size));
         if (buffer == nullptr) {
             fault("cannot get a buffer from the XML reader for " + path + ": out of memory");
         }
-        const size_t length = read_chunk(fd, buffer, CHUNK_SIZE, path);
+        const ssize_t got = read_chunk(fd, buffer, size);
+        if (got < 0) {
+            // A file that opened but cannot be read (a directory, a failing
+            // disk) ends its document like a malformed one: what was read
+            // stays, the rest of the file is not read.
+            visitor.error(position_text(parser.get(), std::generic_category().message(-got)));
+            return;
+        }
+        const auto length = static_cast<size_t>(got);
+        fed += length;
         const bool is_final = length == 0;
         const XML_Status status = XML_ParseBuffer(parser.get(), static_cast<int>(length),
                                                   is_final ? XML_TRUE : XML_FALSE);

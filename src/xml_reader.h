@@ -32,9 +32,9 @@ class XmlVisitor {
 };
 
 // Reads the file at `path` as UTF-8 (whatever its declaration says) through an
-// 8192-byte buffer. Faults when the file cannot be opened or read; a malformed
-// document is reported through `visitor.error`. An exception thrown by the
-// visitor stops the reading and propagates from here.
+// 8192-byte buffer. Faults when the file cannot be opened; a malformed
+// document, and a file that opens but cannot be read, end with `visitor.error`. An exception thrown
+// by the visitor stops the reading and propagates from here.
 void read_xml_file(const std::string& path, XmlVisitor& visitor);
 
 // The fault of a failed file operation: `what`, a blank, the path, a colon and

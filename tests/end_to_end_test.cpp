@@ -133,6 +133,75 @@ TEST(EndToEnd, TotalsOfASmallProjectMatchTheHandCalculation) {
               "2 20.0 kg ['2025', '2030', '9999']\n");
 }
 
+// More rows of the reference database: a second super category whose only
+// product lacks its production stage, and a third one that would calculate.
+constexpr const char* FAILING_TAVRO_XML = R"(<Database PrimaryDatabaseUID="3735928559">
+  <SuperCategories ID="2" Name="Roofs" Order="2"/>
+  <SuperCategories ID="3" Name="Floors" Order="3"/>
+  <Categories ID="11" IsStage="false" Name="Roofs" Order="1" SuperCategoryID="2" Units="m2"/>
+  <Categories ID="12" IsStage="false" Name="Floors" Order="1" SuperCategoryID="3" Units="m2"/>
+  <Constructions ID="101" CategoryID="11" SourceID="1" Name="Tile roof" Unit="m2"/>
+  <Constructions ID="102" CategoryID="12" SourceID="1" Name="Brick floor" Unit="m2"/>
+  <ProductLinks ID="1001" ConstructionID="101" ProductLink="0:501" Order="1" Amount="1" Density="1" Lifespan="5" Transport="0"/>
+  <ProductLinks ID="1002" ConstructionID="102" ProductLink="0:500" Order="1" Amount="1" Density="4" Lifespan="5" Transport="0"/>
+  <Products ID="501" SourceID="1" Name="Tile"/>
+  <StageLinks ID="3" ProductID="501" StageLink="0:701" Stage="c3"/>
+</Database>
+)";
+
+// Two buildings with one element in each super category.
+constexpr const char* TWO_BUILDINGS_XML = R"(<Database PrimaryDatabaseUID="1">
+  <Sources ID="1" Name="Project" Official="false" Readonly="false"/>
+  <Buildings ID="1" OperationID="1" SourceID="1" Name="House" FloorArea="100" InitialYear="2020" CalculationTimeSpan="20"/>
+  <Buildings ID="2" OperationID="1" SourceID="1" Name="Shed" FloorArea="10" InitialYear="2020" CalculationTimeSpan="20"/>
+  <Operations ID="1" ElectricityConsumption="10" HeatingConsumption="20" HeatSupplyUtilityLink="3735928559:2" ScenarioLink="3735928559:1"/>
+  <Elements ID="1" BuildingID="1" ConstructionLink="3735928559:100" SourceID="1" Enabled="true" Name="Wall" Amount="10" Order="1"/>
+  <Elements ID="2" BuildingID="1" ConstructionLink="3735928559:101" SourceID="1" Enabled="true" Name="Roof" Amount="10" Order="2"/>
+  <Elements ID="3" BuildingID="1" ConstructionLink="3735928559:102" SourceID="1" Enabled="true" Name="Floor" Amount="10" Order="3"/>
+</Database>
+)";
+
+TEST(EndToEnd, AFailedMaterialsCalculationIsReportedOnceAndNothingIsSummed) {
+    testing::TempDir dir;
+    const std::string tavro = dir.write("tavro.xml", TAVRO_XML);
+    const std::string more = dir.write("more.xml", FAILING_TAVRO_XML);
+    const std::string project = dir.write("project.xml", TWO_BUILDINGS_XML);
+    ::testing::internal::CaptureStderr();
+    const std::string json = call_entry(project, {tavro, more});
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "Error: Missing stage A1_3\n");
+    ASSERT_FALSE(json.empty());
+
+    // Per building: its name, its stages, the operation's stages, each
+    // utility's stages; then per super category its name, its stages and the
+    // stages of every node below it, depth first.
+    const std::string summary =
+        query(dir, json,
+              "k=lambda n: sorted(n[\"results\"][\"stages\"])\n"
+              "def below(n):\n"
+              "  out=[]\n"
+              "  for c in n.get(\"children\", []):\n"
+              "    out.append(k(c) if \"results\" in c else None); out+=below(c)\n"
+              "  return out\n"
+              "for b in d[\"children\"]:\n"
+              "  o=b[\"operation_child\"]\n"
+              "  print(b[\"datamodel\"][\"name\"], k(b), k(o), [k(u) for u in o[\"children\"]])\n"
+              "  for s in b[\"all_elements_child\"][\"children\"]:\n"
+              "    print(\" \", s[\"datamodel\"][\"name\"], k(s), below(s))\n");
+    // Only the stage nodes of the first super category of the first building
+    // hold results, and the utilities their "b6" and "sum": no node received
+    // anything from its children, on either side.
+    EXPECT_EQ(summary,
+              "House [] [] [['b6', 'sum'], ['b6', 'sum']]\n"
+              "  Walls [] [[], [], [], [], ['a1_3', 'b4', 'b4_a', 'sum'], "
+              "['b4', 'b4_c', 'c3', 'sum']]\n"
+              "  Roofs [] [[], [], [], [], []]\n"
+              "  Floors [] [[], [], [], [], [], []]\n"
+              "Shed [] [] [[], []]\n"
+              "  Walls [] [[], [], [], [], [], []]\n"
+              "  Roofs [] [[], [], [], [], []]\n"
+              "  Floors [] [[], [], [], [], [], []]\n");
+}
+
 TEST(EndToEnd, TheSameInputsGiveTheSameBytes) {
     testing::TempDir dir;
     const std::string tavro = dir.write("tavro.xml", TAVRO_XML);

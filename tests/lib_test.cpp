@@ -175,11 +175,16 @@ TEST(LibTest, ProcessReadsTheProjectThenEachLibraryAndChecksTheStore) {
     ::testing::internal::CaptureStderr();
     EXPECT_THROW(process(project, {}, ""), Fault);
     EXPECT_THROW(process(project, {library, missing}, ""), Fault);
+    // A store that passes the check but holds no building.
+    EXPECT_THROW(
+        process(dir.write("nobuilding.xml", "<Database PrimaryDatabaseUID=\"5\"/>"), {library}, ""),
+        Fault);
     EXPECT_EQ(safe_process(missing, {}, ""), "");
     const std::string stderr_text = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(stderr_text.find("Missing TAVRO"), std::string::npos);
     EXPECT_NE(stderr_text.find("' faulted at src/xml_reader.cpp:"), std::string::npos);
     EXPECT_NE(stderr_text.find("cannot open XML file " + missing), std::string::npos);
+    EXPECT_NE(stderr_text.find("no building in the record store"), std::string::npos);
 }
 
 TEST(LibTest, WritesThePayloadExactlyAndTruncatesAnEarlierFile) {

@@ -283,6 +283,20 @@ TEST_F(ParserTest, AFileThatCannotBeOpenedFaultsAfterItsFileRecord) {
     EXPECT_EQ(logger.records, (std::vector<std::string>{"info verdane::parser File: " + path}));
 }
 
+TEST_F(ParserTest, AFileThatOpensButCannotBeReadEndsLikeAMalformedDocument) {
+    // A directory opens for reading; its first read fails.
+    const std::string path = dir.path().string();
+    listen(LogLevelFilter::Error);
+    Parser parser;
+    parser.parse_file(path, false);
+    EXPECT_EQ(logger.records,
+              (std::vector<std::string>{"error verdane::parser Error: 1:1 Is a directory"}));
+    expect_fault([&] { parser.parse_file(path, true); },
+                 "the project file " + path +
+                     " ends without a database id in force (no \"Database\" element with a "
+                     "\"PrimaryDatabaseUID\")");
+}
+
 TEST_F(ParserTest, TheStoreCheckNeedsATavroUidAndConvertsEveryUid) {
     struct CheckCase {
         const char* label;

@@ -100,6 +100,22 @@ TEST(XmlReaderTest, ReportsTheFirstErrorAsLineColonColumnAfterTheEventsBeforeIt)
     }
 }
 
+TEST(XmlReaderTest, ADirectoryOpensButItsReadErrorEndsTheDocument) {
+    const TempDir dir;
+    RecordingVisitor visitor;
+    read_xml_file(dir.path().string(), visitor);
+    EXPECT_EQ(visitor.events, (std::vector<std::string>{"error 1:1 Is a directory"}));
+}
+
+TEST(XmlReaderTest, ReadsAnAttributeValueOfManyChunksWhole) {
+    // A token held back by expat is scanned again on every feed; this value
+    // spans a thousand chunks.
+    const std::string value(8 << 20, 'v');
+    EXPECT_EQ(
+        read_events("<R><Row Name=\"" + value + "\" ID=\"7\"/>\n<Next/></R>"),
+        (std::vector<std::string>{"{}:R", "{}:Row Name=" + value + " ID=7", "{}:Next", "end"}));
+}
+
 TEST(XmlReaderTest, ReadsADocumentLargerThanOneChunkWithARowAcrossTheBoundary) {
     const size_t chunk = 8192;
     std::string document = "<Rows>\n";
