@@ -4,8 +4,8 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <system_error>
 #include <string>
+#include <system_error>
 
 #include "fault.h"
 

@@ -26,7 +26,8 @@ struct Operation {
     Link parsed_scenario_link;
 
     // Fills the record from one row read with `database_id` in force: converts
-    // the attributes, reports unknown ones, sets `link` and parses the link texts. Always returns true.
+    // the attributes, reports unknown ones, sets `link` and parses the link texts. Always returns
+    // true.
     bool from_xml(std::string_view name, const XmlAttributes& attributes, uint32_t database_id);
 
     // A deep copy.

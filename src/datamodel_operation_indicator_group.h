@@ -1,5 +1,6 @@
 #pragma once
-// Operation indicator group records: an "OperationIndicatorGroups" row, its text form and its indicator lookup.
+// Operation indicator group records: an "OperationIndicatorGroups" row, its text form and its
+// indicator lookup.
 
 #include <array>
 #include <cstdint>
@@ -8,8 +9,8 @@
 #include <string_view>
 
 #include "attribute.h"
-#include "link.h"
 #include "datamodel_stage.h"
+#include "link.h"
 
 namespace verdane {
 
@@ -34,7 +35,12 @@ struct OperationIndicatorGroup {
 
     // The indicator fields in INDICATORS order.
     static constexpr std::array<double OperationIndicatorGroup::*, 11> INDICATOR_FIELDS = {
-        &OperationIndicatorGroup::gwp, &OperationIndicatorGroup::odp, &OperationIndicatorGroup::pocp, &OperationIndicatorGroup::ap, &OperationIndicatorGroup::ep, &OperationIndicatorGroup::adpe, &OperationIndicatorGroup::adpf, &OperationIndicatorGroup::penr, &OperationIndicatorGroup::per, &OperationIndicatorGroup::senr, &OperationIndicatorGroup::ser};
+        &OperationIndicatorGroup::gwp,  &OperationIndicatorGroup::odp,
+        &OperationIndicatorGroup::pocp, &OperationIndicatorGroup::ap,
+        &OperationIndicatorGroup::ep,   &OperationIndicatorGroup::adpe,
+        &OperationIndicatorGroup::adpf, &OperationIndicatorGroup::penr,
+        &OperationIndicatorGroup::per,  &OperationIndicatorGroup::senr,
+        &OperationIndicatorGroup::ser};
 
     // Fills the record from one row read with `database_id` in force: converts
     // the attributes, reports unknown ones, sets `link`. Always returns true.

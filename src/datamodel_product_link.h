@@ -28,7 +28,8 @@ struct ProductLink {
     Link parsed_product_link;
 
     // Fills the record from one row read with `database_id` in force: converts
-    // the attributes, reports unknown ones, sets `link` and parses the link texts. Always returns true.
+    // the attributes, reports unknown ones, sets `link` and parses the link texts. Always returns
+    // true.
     bool from_xml(std::string_view name, const XmlAttributes& attributes, uint32_t database_id);
 
     // A deep copy.

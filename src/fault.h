@@ -12,7 +12,7 @@ namespace verdane {
 // The exception that carries a fault up to the worker (or to the caller of an
 // output operation). Its report has already been written when it is thrown.
 class Fault : public std::runtime_error {
-public:
+  public:
     explicit Fault(const std::string& message) : std::runtime_error(message) {}
 };
 

@@ -12,7 +12,9 @@ std::atomic<Logger*> current_logger{nullptr};
 
 }  // namespace
 
-void set_logger(Logger* logger) noexcept { current_logger.store(logger); }
+void set_logger(Logger* logger) noexcept {
+    current_logger.store(logger);
+}
 
 void set_max_level(LogLevelFilter level) noexcept {
     current_max_level.store(static_cast<int>(level));

@@ -21,7 +21,7 @@ struct LogRecord {
 
 // A host's logger. It may be called from several calculation threads at once.
 class Logger {
-public:
+  public:
     virtual ~Logger() = default;
     virtual void log(const LogRecord& record) = 0;
 };

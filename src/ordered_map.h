@@ -12,7 +12,7 @@ namespace verdane {
 
 template <class Key, class Value>
 class InsertionOrderedMap {
-public:
+  public:
     struct Entry {
         Key key;
         Value value;
@@ -48,7 +48,7 @@ public:
     auto begin() const { return entries_.begin(); }
     auto end() const { return entries_.end(); }
 
-private:
+  private:
     std::vector<Entry> entries_;
     std::unordered_map<Key, std::size_t> index_;
 };

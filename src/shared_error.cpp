@@ -74,8 +74,8 @@ std::string debug_quoted(std::string_view text) {
                 if (c < 0x20 || c == 0x7F || (c >= 0x80 && !u_isprint(c))) {
                     append_code_point_escape(out, c);
                 } else {
-                    out.append(text.substr(static_cast<size_t>(start),
-                                           static_cast<size_t>(i - start)));
+                    out.append(
+                        text.substr(static_cast<size_t>(start), static_cast<size_t>(i - start)));
                 }
         }
     }
@@ -104,11 +104,17 @@ SharedError SharedError::skipping_stage_calculation(std::string message) {
     return SharedError(Kind::SkippingStageCalculation, std::move(message), {});
 }
 
-std::string_view SharedError::description() const { return message_; }
+std::string_view SharedError::description() const {
+    return message_;
+}
 
-void SharedError::fmt(std::string& out) const { out += message_; }
+void SharedError::fmt(std::string& out) const {
+    out += message_;
+}
 
-std::string SharedError::to_string() const { return message_; }
+std::string SharedError::to_string() const {
+    return message_;
+}
 
 std::string SharedError::debug() const {
     std::string out(kind_name(kind_));

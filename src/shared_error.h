@@ -10,7 +10,7 @@
 namespace verdane {
 
 class SharedError {
-public:
+  public:
     enum class Kind {
         Io,
         CFFITypeError,
@@ -42,7 +42,7 @@ public:
 
     bool operator==(const SharedError&) const = default;
 
-private:
+  private:
     SharedError(Kind kind, std::string message, std::error_code io_error)
         : kind_(kind), message_(std::move(message)), io_error_(io_error) {}
 

@@ -14,7 +14,7 @@ namespace verdane {
 // insertion order (a new one goes after all keys of its rank).
 template <class Key, class Value, class Less>
 class SmallMap {
-public:
+  public:
     struct Entry {
         Key key;
         Value value;
@@ -57,7 +57,7 @@ public:
     auto begin() { return entries_.begin(); }
     auto end() { return entries_.end(); }
 
-private:
+  private:
     template <class K>
     auto rank_range(const K& key) const {
         return std::equal_range(entries_.begin(), entries_.end(), key, KeyLess{});

@@ -17,7 +17,9 @@ void TextForm::open_entry(std::string_view label) {
     out_ += "=\"";
 }
 
-void TextForm::raw(std::string_view piece) { out_ += piece; }
+void TextForm::raw(std::string_view piece) {
+    out_ += piece;
+}
 
 void TextForm::close_quote(bool comma) {
     out_ += comma ? "\"," : "\"";
@@ -53,6 +55,8 @@ void TextForm::flag(std::string_view label, bool value, bool comma) {
     close_quote(comma);
 }
 
-void TextForm::close() { out_ += '>'; }
+void TextForm::close() {
+    out_ += '>';
+}
 
 }  // namespace verdane

@@ -9,7 +9,7 @@
 namespace verdane {
 
 class TextForm {
-public:
+  public:
     // Starts the line with "<" and the type name.
     TextForm(std::string& out, std::string_view type_name);
 
@@ -31,7 +31,7 @@ public:
     // Ends the line with ">".
     void close();
 
-private:
+  private:
     std::string& out_;
 };
 

@@ -18,8 +18,8 @@ inline constexpr std::string_view STAGE_D = "d";
 inline constexpr std::string_view STAGE_SUM = "sum";
 
 // The stages that make up "sum".
-inline constexpr std::array<std::string_view, 6> STAGE_SUM_LIST = {
-    STAGE_A1_3, STAGE_B4, STAGE_B6, STAGE_C3, STAGE_C4, STAGE_D};
+inline constexpr std::array<std::string_view, 6> STAGE_SUM_LIST = {STAGE_A1_3, STAGE_B4, STAGE_B6,
+                                                                   STAGE_C3,   STAGE_C4, STAGE_D};
 
 // The stages that travel up the tree: the six of "sum" and "sum" itself.
 inline constexpr std::array<std::string_view, 7> STAGE_HIERARCHY_LIST = {

@@ -12,7 +12,7 @@ namespace verdane {
 namespace {
 
 class RecordingLogger : public Logger {
-public:
+  public:
     void log(const LogRecord& record) override {
         records.push_back(std::string(record.target) + "|" + std::string(record.message));
     }
@@ -20,7 +20,7 @@ public:
 };
 
 class LogTest : public ::testing::Test {
-protected:
+  protected:
     void TearDown() override {
         set_logger(nullptr);
         set_max_level(LogLevelFilter::Off);

@@ -10,7 +10,7 @@ namespace verdane::testing {
 // A fresh temporary folder, removed with everything in it when the object
 // goes out of scope.
 class TempDir {
-public:
+  public:
     TempDir();
     ~TempDir();
     TempDir(const TempDir&) = delete;
@@ -21,7 +21,7 @@ public:
     // Writes `content` to the file `name` inside the folder and returns its path.
     std::string write(std::string_view name, std::string_view content) const;
 
-private:
+  private:
     std::filesystem::path path_;
 };
 
