@@ -100,7 +100,9 @@ std::optional<double> parse_f64(std::string_view text) {
             ++mantissa_digits;
         }
         integer_digits = mantissa_digits;
+        bool has_point = false;
         if (pos < text.size() && text[pos] == '.') {
+            has_point = true;
             ++pos;
             while (pos < text.size() && is_digit(text[pos])) {
                 if (first_nonzero == std::string_view::npos && text[pos] != '0') {
@@ -134,7 +136,9 @@ std::optional<double> parse_f64(std::string_view text) {
                 exponent_estimate = -exponent_estimate;
             }
         }
-        if (pos != text.size() || (mantissa_digits == 0 && !has_exponent)) {
+        // Both digit runs may be empty only for a lone point before an
+        // exponent (".e5" is 0); without the point ("e5") there is no number.
+        if (pos != text.size() || (mantissa_digits == 0 && !(has_point && has_exponent))) {
             return std::nullopt;
         }
         if (mantissa_digits == 0 || first_nonzero == std::string_view::npos) {

@@ -74,7 +74,7 @@ TEST(NumberText, F64FollowsTheDecimalGrammar) {
         {"1E6", 1e6},
         {"+7", 7.0},
         {".e5", 0.0},
-        {"e5", 0.0},
+
         {"0.1", 0.1},
         {"1e400", std::numeric_limits<double>::infinity()},
         {"-1e400", -std::numeric_limits<double>::infinity()},
@@ -98,9 +98,9 @@ TEST(NumberText, F64FollowsTheDecimalGrammar) {
     EXPECT_TRUE(std::isnan(*parse_f64("NaN")));
     EXPECT_TRUE(std::isnan(*parse_f64("-NaN")));
 
-    const char* refused[] = {"",    "Inf", "nan", "infinity", "1,5", " 1",  "1 ",
-                             ".",   "-",   "+",   "1e",       "1e+", "e",   "1.2.3",
-                             "0x1", "INF", "--1", "1e5.0",    "1d",  "NAN", "+-1"};
+    const char* refused[] = {"",      "Inf", "nan", "infinity", "1,5",   " 1", "1 ",  ".",
+                             "-",     "+",   "1e",  "1e+",      "e",     "e5", "E-3", "+e5",
+                             "1.2.3", "0x1", "INF", "--1",      "1e5.0", "1d", "NAN", "+-1"};
     for (const char* text : refused) {
         SCOPED_TRACE(text);
         EXPECT_FALSE(parse_f64(text).has_value());
