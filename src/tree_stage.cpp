@@ -88,14 +88,6 @@ ErrorResult StageNode::calculate(const Building& bld, const Element& elm, const 
 
         // A NaN amount is neither demolished nor replaced: only A >= 0 is.
         const bool replaced = a >= 0.0 && calc_replacements > 0;
-        // The years run from Y0 + L up to and including Y0 + N - 6, both ends
-        // in wrapping u32 like every year, in steps of L. Without a wrap these
-        // are exactly calc_replacements years. Where only the end wraps, the
-        // first year already lies past it and none is booked (the indicator
-        // then holds just its zero total). The steps are counted in u64, so
-        // they never wrap back below the end and the loop stays finite.
-        const uint32_t first_replacement = y0 + lifespan;
-        const uint32_t last_replacement = y0 + n - free_years;
         for (std::size_t i = 0; i < INDICATORS.size(); ++i) {
             const std::string_view code = INDICATORS[i];
             if (!replaced) {
@@ -103,11 +95,13 @@ ErrorResult StageNode::calculate(const Building& bld, const Element& elm, const 
                                                               placeholder_indicator(code));
                 continue;
             }
+            // The years Y0 + L, Y0 + 2L, ... up to Y0 + N - 6: exactly
+            // calc_replacements of them. Counting them (k * L <= N - 6 never
+            // overflows) keeps the loop finite where Y0 + N - 6 wraps.
             TreeResultIndicator indicator{std::string(code)};
-            for (uint64_t year = first_replacement; year <= last_replacement; year += lifespan) {
-                const auto booked_year = static_cast<uint32_t>(year);
-                indicator.years.insert_or_assign(booked_year,
-                                                 TreeResultYear(booked_year, booked[i]));
+            for (uint32_t k = 1; k <= calc_replacements; ++k) {
+                const uint32_t year = y0 + k * lifespan;
+                indicator.years.insert_or_assign(year, TreeResultYear(year, booked[i]));
             }
             replacement_stage.indicators.insert_or_assign(std::string(code), std::move(indicator));
         }

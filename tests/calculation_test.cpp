@@ -451,11 +451,18 @@ TEST(ProductCalculation, BooksStagesAndReplacementsOverThePeriod) {
         {"a period shorter than the replacement-free years", 2020, 5, 20, 0, {}, 2024},
         {"a period of exactly the replacement-free years", 2020, 6, 1, 0, {}, 2025},
         {"a lifespan of one year", 2020, 8, 1, 2, {2021, 2022}, 2027},
-        // Near the end of the u32 years the booking years and both ends of
-        // the replacement years (Y0 + L and Y0 + N - 6) wrap on their own.
+        // Near the end of the u32 years the booking years and the replacement
+        // years wrap on their own; there are always calc_replacements of the
+        // latter, Y0 + k x L for k = 1 to the count.
         {"no year wraps", 4294967200u, 50, 20, 2, {4294967220u, 4294967240u}, 4294967249u},
         {"the first replacement and the end wrap", 4294967290u, 50, 20, 2, {14, 34}, 43},
-        {"only the end wraps: the first year lies past it", 4294967000u, 1000, 100, 9, {}, 703},
+        {"only the later replacements wrap",
+         4294967000u,
+         1000,
+         100,
+         9,
+         {4294967100u, 4294967200u, 4, 104, 204, 304, 404, 504, 604},
+         703},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
