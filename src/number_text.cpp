@@ -228,12 +228,16 @@ void append_display_f64(std::string& out, double value) {
         out += '-';
         mantissa.remove_prefix(1);
     }
-    std::string digits;
+    // At most 17 significant digits; kept on the stack, since every number
+    // of a large document passes here.
+    char digit_buffer[24];
+    size_t digit_count = 0;
     for (char c : mantissa) {
-        if (c != '.') {
-            digits += c;
+        if (c != '.' && digit_count < sizeof digit_buffer) {
+            digit_buffer[digit_count++] = c;
         }
     }
+    const std::string_view digits(digit_buffer, digit_count);
     // The value is 0.DIGITS times ten to the power `point`.
     const int64_t point = static_cast<int64_t>(*exponent) + 1;
     const auto count = static_cast<int64_t>(digits.size());
@@ -245,9 +249,9 @@ void append_display_f64(std::string& out, double value) {
         out += digits;
         out.append(static_cast<size_t>(point - count), '0');
     } else {
-        out.append(digits, 0, static_cast<size_t>(point));
+        out += digits.substr(0, static_cast<size_t>(point));
         out += '.';
-        out.append(digits, static_cast<size_t>(point), std::string::npos);
+        out += digits.substr(static_cast<size_t>(point));
     }
 }
 
