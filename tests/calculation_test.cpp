@@ -342,7 +342,7 @@ TEST(OperationCalculation, DropsAUtilityErrorAndCalculatesTheNextUtility) {
 
 // Materials.
 
-struct StageSpec {
+struct StageValues {
     std::string stage;  // the stage record's `stage` text
     double quantity = 1.0;
     double factor = 1.0;
@@ -351,21 +351,21 @@ struct StageSpec {
     std::string indicator_unit = "kg";
 };
 
-StageNode stage_node(const StageSpec& spec, uint32_t row_id) {
+StageNode stage_node(const StageValues& given, uint32_t row_id) {
     Stage record;
     record.link = Link(5, row_id);
     record.id = row_id;
-    record.stage = spec.stage;
-    record.quantity = spec.quantity;
-    record.factor = spec.factor;
-    record.stage_unit = spec.stage_unit;
-    record.indicator_unit = spec.indicator_unit;
+    record.stage = given.stage;
+    record.quantity = given.quantity;
+    record.factor = given.factor;
+    record.stage_unit = given.stage_unit;
+    record.indicator_unit = given.indicator_unit;
     for (std::size_t i = 0; i < Stage::INDICATOR_FIELDS.size(); ++i) {
-        record.*Stage::INDICATOR_FIELDS[i] = spec.gwp + static_cast<double>(i);
+        record.*Stage::INDICATOR_FIELDS[i] = given.gwp + static_cast<double>(i);
     }
     StageLink link;
     link.link = Link(5, 100 + row_id);
-    link.stage = spec.stage;
+    link.stage = given.stage;
     return StageNode{record, link, Source{}, Category{}};
 }
 
@@ -375,7 +375,7 @@ struct LinkSpec {
     uint32_t lifespan = 20;
 };
 
-ProductNode product_node(const LinkSpec& link_spec, const std::vector<StageSpec>& stages) {
+ProductNode product_node(const LinkSpec& link_spec, const std::vector<StageValues>& stages) {
     Product product;
     product.link = Link(5, 40);
     product.id = 40;
@@ -388,8 +388,8 @@ ProductNode product_node(const LinkSpec& link_spec, const std::vector<StageSpec>
     link.lifespan = link_spec.lifespan;
     ProductNode node{product, link, Source{}};
     uint32_t row_id = 1;
-    for (const StageSpec& spec : stages) {
-        node.add_child(stage_node(spec, row_id++));
+    for (const StageValues& given : stages) {
+        node.add_child(stage_node(given, row_id++));
     }
     return node;
 }
@@ -403,7 +403,7 @@ Element element(double amount) {
 
 // The stages of the usual product: production with 10/2 per unit, end of
 // life c4 with quantity 8, and d with quantity 0.5 and factor 4.
-std::vector<StageSpec> usual_stages() {
+std::vector<StageValues> usual_stages() {
     return {{"a1_3", 4.0, 2.0, 10.0}, {"c4", 8.0, 1.0, 3.0}, {"d", 0.5, 4.0, 1.0}};
 }
 
@@ -656,7 +656,7 @@ TEST(ProductCalculation, StagesThatDoNotFitAreReportedAndNothingIsWritten) {
              ", Product link: 5:40, Stages: 4)"},
     };
     for (const Case& c : cases) {
-        std::vector<StageSpec> stages;
+        std::vector<StageValues> stages;
         std::string trace;
         for (const std::string& stage : c.stages) {
             stages.push_back({stage});
