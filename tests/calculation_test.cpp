@@ -369,13 +369,13 @@ StageNode stage_node(const StageValues& given, uint32_t row_id) {
     return StageNode{record, link, Source{}, Category{}};
 }
 
-struct LinkSpec {
+struct LinkValues {
     double amount = 3.0;
     double density = 5.0;
     uint32_t lifespan = 20;
 };
 
-ProductNode product_node(const LinkSpec& link_spec, const std::vector<StageValues>& stages) {
+ProductNode product_node(const LinkValues& link_values, const std::vector<StageValues>& stages) {
     Product product;
     product.link = Link(5, 40);
     product.id = 40;
@@ -383,9 +383,9 @@ ProductNode product_node(const LinkSpec& link_spec, const std::vector<StageValue
     ProductLink link;
     link.link = Link(6, 41);  // differs from the product's own link on purpose
     link.id = 41;
-    link.amount = link_spec.amount;
-    link.density = link_spec.density;
-    link.lifespan = link_spec.lifespan;
+    link.amount = link_values.amount;
+    link.density = link_values.density;
+    link.lifespan = link_values.lifespan;
     ProductNode node{product, link, Source{}};
     uint32_t row_id = 1;
     for (const StageValues& given : stages) {
