@@ -11,6 +11,7 @@
 #include "datamodel_stage.h"
 #include "json_writer.h"
 #include "link.h"
+#include "number_text.h"
 #include "small_map.h"
 #include "tree_all_elements.h"
 #include "tree_building.h"
@@ -62,7 +63,8 @@ void write_value(JsonWriter& w, const Source& record);
 void write_value(JsonWriter& w, const TreeResults& results);
 void write_value(JsonWriter& w, const TreeResultStage& result);
 void write_value(JsonWriter& w, const TreeResultIndicator& result);
-void write_value(JsonWriter& w, const TreeResultYear& result);
+void write_value(JsonWriter& w, const ResultIndicators& indicators);
+void write_value(JsonWriter& w, const ResultYears& years);
 void write_value(JsonWriter& w, const RootNode& node);
 void write_value(JsonWriter& w, const BuildingNode& node);
 void write_value(JsonWriter& w, const OperationNode& node);
@@ -111,7 +113,7 @@ void write_value(JsonWriter& w, const SmallMap<Key, Value, Less>& map) {
 
 template <class T>
 void field(JsonWriter& w, std::string_view name, const T& value) {
-    w.key(name);
+    w.field_name(name);
     write_value(w, value);
 }
 
@@ -370,11 +372,51 @@ void write_value(JsonWriter& w, const TreeResultIndicator& result) {
     w.end_object();
 }
 
-void write_value(JsonWriter& w, const TreeResultYear& result) {
+void write_value(JsonWriter& w, const ResultIndicators& indicators) {
     w.begin_object();
-    field(w, "node_type", result.node_type);
-    field(w, "year", result.year);
-    field(w, "value", result.value);
+    for (const auto& entry : indicators) {
+        w.key(entry.key);
+        write_value(w, entry.value);
+    }
+    w.end_object();
+}
+
+// The constant texts of one year entry, around its two year decimals and its
+// value: "YEAR":{"node_type":"ResultYear","year":YEAR,"value":VALUE}
+constexpr std::string_view YEAR_AFTER_KEY = R"(":{"node_type":"ResultYear","year":)";
+constexpr std::string_view YEAR_BEFORE_VALUE = R"(,"value":)";
+static_assert(YEAR_AFTER_KEY.find(TreeResultYear::NODE_NAME) != std::string_view::npos);
+// The most one year entry can take.
+constexpr std::size_t YEAR_ENTRY_ROOM =
+    4 + 2 * MAX_INTEGER_TEXT + YEAR_AFTER_KEY.size() + YEAR_BEFORE_VALUE.size() + MAX_F64_TEXT;
+
+char* copy_text(char* out, std::string_view text) {
+    return out + text.copy(out, text.size());
+}
+
+// The years of one indicator are most of a document: they are written here in
+// one pass, the same text that write_value of each TreeResultYear would give.
+void write_value(JsonWriter& w, const ResultYears& years) {
+    w.begin_object();
+    TextBuffer& out = w.raw();
+    const char* separator = "";
+    for (const TreeResultYear& entry : years.entries()) {
+        out.reserve_more(YEAR_ENTRY_ROOM);
+        char* cursor = out.cursor();
+        cursor = copy_text(cursor, separator);
+        separator = ",";
+        char digits[MAX_INTEGER_TEXT];
+        const std::string_view year(
+            digits, static_cast<std::size_t>(write_decimal(digits, uint64_t{entry.year}) - digits));
+        *cursor++ = '"';
+        cursor = copy_text(cursor, year);
+        cursor = copy_text(cursor, YEAR_AFTER_KEY);
+        cursor = copy_text(cursor, year);
+        cursor = copy_text(cursor, YEAR_BEFORE_VALUE);
+        cursor = write_json_f64(cursor, entry.value);
+        *cursor++ = '}';
+        out.set_end(cursor);
+    }
     w.end_object();
 }
 
@@ -512,10 +554,14 @@ constexpr std::size_t INITIAL_CAPACITY = std::size_t{1} << 16;
 
 }  // namespace
 
-std::string encode_json_document(const RootNode& root) {
+TextBuffer encode_json_buffer(const RootNode& root) {
     JsonWriter writer(INITIAL_CAPACITY);
     write_value(writer, root);
-    return std::move(writer).take();
+    return std::move(writer).take_buffer();
+}
+
+std::string encode_json_document(const RootNode& root) {
+    return std::string(encode_json_buffer(root).view());
 }
 
 }  // namespace verdane

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "text_buffer.h"
 #include "tree.h"
 
 namespace verdane {
@@ -10,5 +11,9 @@ namespace verdane {
 // Encodes the root with every building, record and result as one line of
 // compact JSON.
 std::string encode_json_document(const RootNode& root);
+
+// The same document in memory of the malloc family, as the C entry hands it
+// to its host.
+TextBuffer encode_json_buffer(const RootNode& root);
 
 }  // namespace verdane

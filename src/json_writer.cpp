@@ -1,6 +1,8 @@
-// JSON writer: compact JSON text (no whitespace) appended to one growing string.
+// JSON writer: compact JSON text (no whitespace) appended to one growing buffer.
 
 #include "json_writer.h"
+
+#include <array>
 
 #include "number_text.h"
 
@@ -8,85 +10,69 @@ namespace verdane {
 
 namespace {
 
-bool needs_escape(unsigned char byte) {
-    return byte < 0x20 || byte == '"' || byte == '\\' || byte == 0x7F;
-}
-
-void append_escape(std::string& out, unsigned char byte) {
-    switch (byte) {
-        case '"':
-            out += "\\\"";
-            return;
-        case '\\':
-            out += "\\\\";
-            return;
-        case '\b':
-            out += "\\b";
-            return;
-        case '\t':
-            out += "\\t";
-            return;
-        case '\n':
-            out += "\\n";
-            return;
-        case '\f':
-            out += "\\f";
-            return;
-        case '\r':
-            out += "\\r";
-            return;
-        default: {
-            static constexpr char HEX_DIGITS[] = "0123456789abcdef";
-            const char escape[] = {
-                '\\', 'u', '0', '0', HEX_DIGITS[byte >> 4], HEX_DIGITS[byte & 0xF]};
-            out.append(escape, sizeof escape);
-            return;
-        }
+// For every byte: 0 when it goes out as it is, else the letter of its short
+// escape ('"', '\\', 'b', 't', 'n', 'f', 'r') or 'u' for \u00xx.
+constexpr std::array<char, 256> ESCAPES = [] {
+    std::array<char, 256> table{};
+    for (int byte = 0; byte < 0x20; ++byte) {
+        table[byte] = 'u';
     }
+    table[0x7F] = 'u';
+    table['"'] = '"';
+    table['\\'] = '\\';
+    table['\b'] = 'b';
+    table['\t'] = 't';
+    table['\n'] = 'n';
+    table['\f'] = 'f';
+    table['\r'] = 'r';
+    return table;
+}();
+
+char* write_escape(char* out, unsigned char byte) {
+    static constexpr char HEX_DIGITS[] = "0123456789abcdef";
+    const char letter = ESCAPES[byte];
+    *out++ = '\\';
+    *out++ = letter;
+    if (letter == 'u') {
+        *out++ = '0';
+        *out++ = '0';
+        *out++ = HEX_DIGITS[byte >> 4];
+        *out++ = HEX_DIGITS[byte & 0xF];
+    }
+    return out;
 }
 
-// Appends `text` escaped, without the quotes. Plain runs are copied in one
-// append; only the escaped bytes go one by one.
-void append_escaped(std::string& out, std::string_view text) {
+// An escape is at most six bytes.
+constexpr std::size_t MAX_ESCAPE = 6;
+
+}  // namespace
+
+void append_json_escaped(TextBuffer& out, std::string_view text) {
+    // Plain runs are copied whole; only the escaped bytes go one by one.
     std::size_t run_start = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const auto byte = static_cast<unsigned char>(text[i]);
-        if (!needs_escape(byte)) {
+        if (ESCAPES[byte] == 0) {
             continue;
         }
         out.append(text.substr(run_start, i - run_start));
-        append_escape(out, byte);
+        out.reserve_more(MAX_ESCAPE);
+        out.set_end(write_escape(out.cursor(), byte));
         run_start = i + 1;
     }
     out.append(text.substr(run_start));
 }
 
-}  // namespace
-
-JsonWriter::JsonWriter(std::size_t capacity) {
-    out_.reserve(capacity);
-}
-
-void JsonWriter::separate() {
-    if (after_value_) {
-        out_ += ',';
-    }
-}
-
-std::string& JsonWriter::begin_scalar() {
-    separate();
-    after_value_ = true;
-    return out_;
-}
+JsonWriter::JsonWriter(std::size_t capacity) : out_(capacity) {}
 
 void JsonWriter::open(char bracket) {
     separate();
-    out_ += bracket;
+    out_.push_back(bracket);
     after_value_ = false;
 }
 
 void JsonWriter::close(char bracket) {
-    out_ += bracket;
+    out_.push_back(bracket);
     after_value_ = true;
 }
 
@@ -105,42 +91,66 @@ void JsonWriter::end_array() {
 
 void JsonWriter::key(std::string_view name) {
     string(name);
-    out_ += ':';
+    out_.push_back(':');
     after_value_ = false;
 }
 
 void JsonWriter::key(uint32_t number) {
     separate();
-    out_ += '"';
-    append_decimal(out_, number);
-    out_ += "\":";
+    out_.reserve_more(MAX_INTEGER_TEXT + 3);
+    char* cursor = out_.cursor();
+    *cursor++ = '"';
+    cursor = write_decimal(cursor, uint64_t{number});
+    *cursor++ = '"';
+    *cursor++ = ':';
+    out_.set_end(cursor);
+    after_value_ = false;
+}
+
+void JsonWriter::field_name(std::string_view name) {
+    separate();
+    out_.reserve_more(name.size() + 3);
+    char* cursor = out_.cursor();
+    *cursor++ = '"';
+    cursor += name.copy(cursor, name.size());
+    *cursor++ = '"';
+    *cursor++ = ':';
+    out_.set_end(cursor);
     after_value_ = false;
 }
 
 void JsonWriter::string(std::string_view text) {
-    std::string& out = begin_scalar();
-    out += '"';
-    append_escaped(out, text);
-    out += '"';
+    begin_scalar();
+    out_.push_back('"');
+    append_json_escaped(out_, text);
+    out_.push_back('"');
 }
 
 void JsonWriter::integer(uint32_t value) {
-    append_decimal(begin_scalar(), value);
+    integer(uint64_t{value});
 }
 void JsonWriter::integer(int32_t value) {
-    append_decimal(begin_scalar(), value);
+    begin_scalar();
+    out_.reserve_more(MAX_INTEGER_TEXT);
+    out_.set_end(write_decimal(out_.cursor(), int64_t{value}));
 }
 void JsonWriter::integer(uint64_t value) {
-    append_decimal(begin_scalar(), value);
+    begin_scalar();
+    out_.reserve_more(MAX_INTEGER_TEXT);
+    out_.set_end(write_decimal(out_.cursor(), value));
 }
 void JsonWriter::number(double value) {
-    append_json_f64(begin_scalar(), value);
+    begin_scalar();
+    out_.reserve_more(MAX_F64_TEXT);
+    out_.set_end(write_json_f64(out_.cursor(), value));
 }
 void JsonWriter::boolean(bool value) {
-    begin_scalar() += value ? "true" : "false";
+    begin_scalar();
+    out_.append(value ? "true" : "false");
 }
 void JsonWriter::null() {
-    begin_scalar() += "null";
+    begin_scalar();
+    out_.append("null");
 }
 
 }  // namespace verdane

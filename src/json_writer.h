@@ -1,11 +1,12 @@
 #pragma once
-// JSON writer: compact JSON text (no whitespace) appended to one growing string.
+// JSON writer: compact JSON text (no whitespace) appended to one growing buffer.
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <utility>
+
+#include "text_buffer.h"
 
 namespace verdane {
 
@@ -13,10 +14,9 @@ namespace verdane {
 // "," separators itself: a value or key that follows a finished value of the
 // same object or array is preceded by one.
 //
-// Writing into a string cannot fail, and a map key can only be a text or a u32
-// (the two `key` overloads), so neither of a JSON writer's usual failures (a
-// failing sink, an object/array/bool/null as a key) can occur: no operation
-// reports an error.
+// A map key can only be a text or a u32 (the `key` overloads), so an
+// object/array/bool/null as a key cannot occur; a failed allocation throws
+// std::bad_alloc. No operation reports an error.
 class JsonWriter {
   public:
     // Starts an empty text with room for `capacity` bytes.
@@ -27,10 +27,13 @@ class JsonWriter {
     void begin_array();
     void end_array();
 
-    // The key of the next value of an object: a text (a field name or a text
-    // map key) as a string, a u32 map key as its decimal digits in quotes.
+    // The key of the next value of an object: a text (a text map key, escaped
+    // like a string) or a u32 map key as its decimal digits in quotes.
     void key(std::string_view name);
     void key(uint32_t number);
+    // A field name of the code's own: quoted as it stands, without the escape
+    // scan, since no field name holds a byte that needs one.
+    void field_name(std::string_view name);
 
     // A string, escaped byte by byte: '"' and '\' behind a backslash, \b \t \n
     // \f \r, every other byte 0x00-0x1F and 0x7F as \u00xx in lower-case hex;
@@ -45,22 +48,37 @@ class JsonWriter {
     void boolean(bool value);
     void null();
 
+    // The text itself, for a run of members or elements whose separators the
+    // caller writes: only between begin_* and end_* of one object or array
+    // that holds nothing else.
+    TextBuffer& raw() { return out_; }
+
     // The finished text; the writer is spent afterwards.
-    std::string take() && { return std::move(out_); }
+    std::string take() && { return std::string(out_.view()); }
+    TextBuffer take_buffer() && { return std::move(out_); }
 
   private:
     // "{" or "[" after the separator, and "}" or "]".
     void open(char bracket);
     void close(char bracket);
     // Writes the "," that separates this value or key from the one before.
-    void separate();
-    // Starts a value that has no inside (a string, number, bool, null) and
-    // returns the text to append it to.
-    std::string& begin_scalar();
+    void separate() {
+        if (after_value_) {
+            out_.push_back(',');
+        }
+    }
+    // Starts a value that has no inside (a string, number, bool, null).
+    void begin_scalar() {
+        separate();
+        after_value_ = true;
+    }
 
-    std::string out_;
+    TextBuffer out_;
     // Set after a finished value; cleared by "{", "[" and after a key.
     bool after_value_ = false;
 };
+
+// Appends `text` to `out` escaped as a JSON string's inside (no quotes).
+void append_json_escaped(TextBuffer& out, std::string_view text);
 
 }  // namespace verdane

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <memory>
@@ -42,7 +43,7 @@ struct WorkerJob {
     std::string project_xml_path;
     std::vector<std::string> library_xml_paths;
     std::string output_path;
-    std::string result;
+    TextBuffer result;
 };
 
 // The worker's body. Nothing may leave it: a fault has been reported where it
@@ -53,15 +54,15 @@ void* run_worker(void* argument) noexcept {
         const std::string project_xml_path = std::move(job.project_xml_path);
         const std::vector<std::string> library_xml_paths = std::move(job.library_xml_paths);
         const std::string output_path = std::move(job.output_path);
-        job.result = process(project_xml_path, library_xml_paths, output_path);
+        job.result = process_buffer(project_xml_path, library_xml_paths, output_path);
     } catch (const Fault&) {
-        job.result.clear();
+        job.result = TextBuffer();
     } catch (const std::exception& error) {
         report_foreign_exception(error.what());
-        job.result.clear();
+        job.result = TextBuffer();
     } catch (...) {
         report_foreign_exception("unknown exception");
-        job.result.clear();
+        job.result = TextBuffer();
     }
     return nullptr;
 }
@@ -124,12 +125,6 @@ std::optional<std::string> decode_path(const char* path, std::string_view argume
     return std::string(bytes);
 }
 
-char* copy_to_c_string(const std::string& text) {
-    char* copy = new char[text.size() + 1];
-    std::memcpy(copy, text.c_str(), text.size() + 1);
-    return copy;
-}
-
 // Closes the descriptor unless the happy path closed it (and checked the
 // outcome) first.
 struct OutputCloser {
@@ -157,28 +152,41 @@ void write_all(int fd, std::string_view payload, const std::string& path) {
 
 }  // namespace
 
-std::string safe_process(const std::string& project_xml_path,
-                         const std::vector<std::string>& library_xml_paths,
-                         const std::string& output_path) {
+TextBuffer safe_process_buffer(const std::string& project_xml_path,
+                               const std::vector<std::string>& library_xml_paths,
+                               const std::string& output_path) {
     auto job = std::make_unique<WorkerJob>(
-        WorkerJob{project_xml_path, library_xml_paths, output_path, std::string()});
+        WorkerJob{project_xml_path, library_xml_paths, output_path, TextBuffer()});
     switch (run_on_worker(*job)) {
         case WorkerOutcome::Joined:
             return std::move(job->result);
         case WorkerOutcome::NotStarted:
-            return std::string();
+            return TextBuffer();
         case WorkerOutcome::NotJoined:
             // The worker may still be running on the job: leaving it
             // allocated is better than freeing it beneath the worker.
             static_cast<void>(job.release());
-            return std::string();
+            return TextBuffer();
     }
-    return std::string();
+    return TextBuffer();
+}
+
+std::string safe_process(const std::string& project_xml_path,
+                         const std::vector<std::string>& library_xml_paths,
+                         const std::string& output_path) {
+    return std::string(
+        safe_process_buffer(project_xml_path, library_xml_paths, output_path).view());
 }
 
 std::string process(const std::string& project_xml_path,
                     const std::vector<std::string>& library_xml_paths,
                     const std::string& output_path) {
+    return std::string(process_buffer(project_xml_path, library_xml_paths, output_path).view());
+}
+
+TextBuffer process_buffer(const std::string& project_xml_path,
+                          const std::vector<std::string>& library_xml_paths,
+                          const std::string& output_path) {
     Parser parser;
     parser.parse_file(project_xml_path, true);
     for (const std::string& library_xml_path : library_xml_paths) {
@@ -202,14 +210,14 @@ std::string process(const std::string& project_xml_path,
         building.calculate_hierarchy_sums();
     }
 
-    std::string json = encode_json_document(root);
+    TextBuffer json = encode_json_buffer(root);
     if (!output_path.empty()) {
-        write_payload_to_file(json, output_path);
+        write_payload_to_file(json.view(), output_path);
     }
     return json;
 }
 
-void write_payload_to_file(const std::string& payload, const std::string& file_path) {
+void write_payload_to_file(std::string_view payload, const std::string& file_path) {
     // The path goes to the system as a C string, which would silently end at
     // an embedded NUL and name another file.
     if (file_path.find('\0') != std::string::npos) {
@@ -255,7 +263,8 @@ extern "C" char* process_xml_file_to_json(const char* input_xml_path,
             }
             paths.push_back(std::move(*path));
         }
-        return copy_to_c_string(safe_process(*project_xml_path, paths, std::string()));
+        // The document's own memory goes to the host: no copy of it is made.
+        return safe_process_buffer(*project_xml_path, paths, std::string()).release();
     } catch (const std::exception& error) {
         report_foreign_exception(error.what());
     } catch (...) {
@@ -265,5 +274,5 @@ extern "C" char* process_xml_file_to_json(const char* input_xml_path,
 }
 
 extern "C" void free_string(char* text) {
-    delete[] text;
+    std::free(text);
 }

@@ -3,7 +3,10 @@
 // runs it, and the output file.
 
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "text_buffer.h"
 
 namespace verdane {
 
@@ -20,8 +23,17 @@ std::string process(const std::string& project_xml_path,
                     const std::vector<std::string>& library_xml_paths,
                     const std::string& output_path);
 
+// `safe_process` and `process` with the document in memory of the malloc
+// family, which the C entry hands to its host as it stands.
+TextBuffer safe_process_buffer(const std::string& project_xml_path,
+                               const std::vector<std::string>& library_xml_paths,
+                               const std::string& output_path);
+TextBuffer process_buffer(const std::string& project_xml_path,
+                          const std::vector<std::string>& library_xml_paths,
+                          const std::string& output_path);
+
 // Creates or truncates `file_path` and writes `payload` to it through an
 // 8192-byte buffer. Every failure is a fault carrying the system's error.
-void write_payload_to_file(const std::string& payload, const std::string& file_path);
+void write_payload_to_file(std::string_view payload, const std::string& file_path);
 
 }  // namespace verdane

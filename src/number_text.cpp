@@ -2,6 +2,7 @@
 
 #include "number_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -11,6 +12,11 @@
 
 namespace verdane {
 namespace {
+
+// Copies a constant text and returns the end of the copy.
+char* copy_text(char* out, std::string_view text) {
+    return std::copy(text.begin(), text.end(), out);
+}
 
 bool is_digit(char c) {
     return c >= '0' && c <= '9';
@@ -192,67 +198,71 @@ std::optional<bool> parse_flag(std::string_view text) {
     return std::nullopt;
 }
 
-void append_display_f64(std::string& out, double value) {
+char* write_display_f64(char* out, double value) {
     if (std::isnan(value)) {
-        out += "NaN";
-        return;
+        return copy_text(out, "NaN");
     }
     if (std::isinf(value)) {
-        out += value < 0 ? "-inf" : "inf";
-        return;
+        return copy_text(out, value < 0 ? "-inf" : "inf");
     }
     if (value == 0.0) {
-        out += '0';  // negative zero included
-        return;
+        *out = '0';  // negative zero included
+        return out + 1;
     }
     // The shortest digits that read back to the same value come from the
-    // scientific form; they are then laid out positionally. The fixed form of
-    // std::to_chars is no substitute: for large whole numbers it writes every
-    // exact digit (1e23 as 99999999999999991611392), where the shortest
-    // decimal is a 1 followed by 23 zeros.
-    char buffer[32];
-    auto [end, error] =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+    // scientific form ("-d.ddde-xx"); they are then laid out positionally.
+    // The fixed form of std::to_chars is no substitute: for large whole
+    // numbers it writes every exact digit (1e23 as 99999999999999991611392),
+    // where the shortest decimal is a 1 followed by 23 zeros.
+    char scientific[32];
+    auto [end, error] = std::to_chars(scientific, scientific + sizeof scientific, value,
+                                      std::chars_format::scientific);
     if (error != std::errc()) {
         fault("cannot format an f64 value in scientific notation");
     }
-    const std::string_view scientific(buffer, static_cast<size_t>(end - buffer));
-    const size_t e = scientific.find('e');
-    const auto exponent =
-        e == std::string_view::npos ? std::nullopt : parse_i32(scientific.substr(e + 1));
-    if (!exponent) {
+    const char* cursor = scientific;
+    if (*cursor == '-') {
+        *out++ = '-';
+        ++cursor;
+    }
+    // At most 17 significant digits: the first, then those after the point.
+    char digits[24];
+    size_t count = 0;
+    while (cursor != end && *cursor != 'e') {
+        if (*cursor != '.' && count < sizeof digits) {
+            digits[count++] = *cursor;
+        }
+        ++cursor;
+    }
+    if (cursor == end || end - cursor < 3) {
         fault("cannot read the exponent of a formatted f64 value");
     }
-    std::string_view mantissa = scientific.substr(0, e);
-    if (mantissa.front() == '-') {
-        out += '-';
-        mantissa.remove_prefix(1);
+    const bool negative_exponent = cursor[1] == '-';
+    int64_t exponent = 0;
+    for (const char* c = cursor + 2; c != end; ++c) {
+        exponent = exponent * 10 + (*c - '0');
     }
-    // At most 17 significant digits; kept on the stack, since every number
-    // of a large document passes here.
-    char digit_buffer[24];
-    size_t digit_count = 0;
-    for (char c : mantissa) {
-        if (c != '.' && digit_count < sizeof digit_buffer) {
-            digit_buffer[digit_count++] = c;
-        }
-    }
-    const std::string_view digits(digit_buffer, digit_count);
     // The value is 0.DIGITS times ten to the power `point`.
-    const int64_t point = static_cast<int64_t>(*exponent) + 1;
-    const auto count = static_cast<int64_t>(digits.size());
+    const int64_t point = (negative_exponent ? -exponent : exponent) + 1;
+    const auto digit_count = static_cast<int64_t>(count);
     if (point <= 0) {
-        out += "0.";
-        out.append(static_cast<size_t>(-point), '0');
-        out += digits;
-    } else if (point >= count) {
-        out += digits;
-        out.append(static_cast<size_t>(point - count), '0');
+        out = copy_text(out, "0.");
+        out = std::fill_n(out, -point, '0');
+        out = std::copy_n(digits, count, out);
+    } else if (point >= digit_count) {
+        out = std::copy_n(digits, count, out);
+        out = std::fill_n(out, point - digit_count, '0');
     } else {
-        out += digits.substr(0, static_cast<size_t>(point));
-        out += '.';
-        out += digits.substr(static_cast<size_t>(point));
+        out = std::copy_n(digits, point, out);
+        *out++ = '.';
+        out = std::copy(digits + point, digits + count, out);
     }
+    return out;
+}
+
+void append_display_f64(std::string& out, double value) {
+    char buffer[MAX_F64_TEXT];
+    out.append(buffer, write_display_f64(buffer, value));
 }
 
 std::string display_f64(double value) {
@@ -261,30 +271,39 @@ std::string display_f64(double value) {
     return out;
 }
 
-void append_json_f64(std::string& out, double value) {
+char* write_json_f64(char* out, double value) {
     if (!std::isfinite(value)) {
-        out += "null";
-        return;
+        return copy_text(out, "null");
     }
-    const size_t start = out.size();
-    append_display_f64(out, value);
-    if (out.find('.', start) == std::string::npos) {
-        out += ".0";
+    char* const start = out;
+    out = write_display_f64(out, value);
+    if (std::find(start, out, '.') == out) {
+        out = copy_text(out, ".0");
     }
+    return out;
+}
+
+void append_json_f64(std::string& out, double value) {
+    char buffer[MAX_F64_TEXT];
+    out.append(buffer, write_json_f64(buffer, value));
+}
+
+char* write_decimal(char* out, uint64_t value) {
+    return std::to_chars(out, out + MAX_INTEGER_TEXT, value).ptr;
+}
+
+char* write_decimal(char* out, int64_t value) {
+    return std::to_chars(out, out + MAX_INTEGER_TEXT, value).ptr;
 }
 
 void append_decimal(std::string& out, uint64_t value) {
-    char buffer[24];
-    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    (void)error;
-    out.append(buffer, end);
+    char buffer[MAX_INTEGER_TEXT];
+    out.append(buffer, write_decimal(buffer, value));
 }
 
 void append_decimal(std::string& out, int64_t value) {
-    char buffer[24];
-    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    (void)error;
-    out.append(buffer, end);
+    char buffer[MAX_INTEGER_TEXT];
+    out.append(buffer, write_decimal(buffer, value));
 }
 
 }  // namespace verdane

@@ -2,6 +2,7 @@
 // Number texts: the conversions by which attribute values are read, and the
 // display and JSON forms in which f64 values are written.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -29,6 +30,20 @@ std::optional<bool> parse_flag(std::string_view text);
 // negative zero as "0".
 void append_display_f64(std::string& out, double value);
 std::string display_f64(double value);
+
+// The longest display or JSON form of an f64: a sign, "0.", 323 zeros and 17
+// digits for the smallest subnormals, with room to spare.
+inline constexpr std::size_t MAX_F64_TEXT = 352;
+// The longest decimal of a 64-bit integer, sign included.
+inline constexpr std::size_t MAX_INTEGER_TEXT = 24;
+
+// The display and JSON forms and the decimals written into a buffer with room
+// for MAX_F64_TEXT (MAX_INTEGER_TEXT) bytes; each returns the end of the text.
+// The string forms are built on them.
+char* write_display_f64(char* out, double value);
+char* write_json_f64(char* out, double value);
+char* write_decimal(char* out, uint64_t value);
+char* write_decimal(char* out, int64_t value);
 
 // JSON form: the display form with ".0" appended when it holds no decimal
 // point; "null" for NaN and both infinities.

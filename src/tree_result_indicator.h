@@ -1,27 +1,72 @@
 #pragma once
 // The yearly values of one indicator, with the total under FINAL_YEAR.
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "small_map.h"
 #include "tree_result_year.h"
 
 namespace verdane {
 
 class XmlEventWriter;
 
-struct YearLess {
-    bool operator()(uint32_t a, uint32_t b) const { return a < b; }
+// The years of one indicator in ascending order, so FINAL_YEAR comes after
+// every calendar year: one contiguous run of (year, value), found by
+// bisection, appended to at its end and merged with another in one pass.
+class ResultYears {
+  public:
+    // What iterating visits: the year as the key and its entry as the value.
+    template <class Year>
+    struct EntryOf {
+        uint32_t key;
+        Year& value;
+    };
+    template <class Year>
+    class Iterator {
+      public:
+        explicit Iterator(Year* at) : at_(at) {}
+        EntryOf<Year> operator*() const { return {at_->year, *at_}; }
+        Iterator& operator++() {
+            ++at_;
+            return *this;
+        }
+        bool operator==(const Iterator& other) const = default;
+
+      private:
+        Year* at_;
+    };
+
+    const TreeResultYear* find(uint32_t year) const;
+    TreeResultYear* find(uint32_t year);
+    bool contains(uint32_t year) const { return find(year) != nullptr; }
+
+    // Stores `value` under `year`, replacing a value stored there before.
+    void insert_or_assign(uint32_t year, TreeResultYear value);
+
+    // Adds every year of `other`: a year held by both holds other's value plus
+    // this one's, the others are copied.
+    void add(const ResultYears& other);
+
+    std::size_t size() const { return years_.size(); }
+    bool empty() const { return years_.empty(); }
+    std::span<const TreeResultYear> entries() const { return years_; }
+    Iterator<const TreeResultYear> begin() const { return Iterator(years_.data()); }
+    Iterator<const TreeResultYear> end() const { return Iterator(years_.data() + years_.size()); }
+    Iterator<TreeResultYear> begin() { return Iterator(years_.data()); }
+    Iterator<TreeResultYear> end() { return Iterator(years_.data() + years_.size()); }
+
+  private:
+    std::vector<TreeResultYear> years_;
 };
-// Years in ascending order, so FINAL_YEAR comes after every calendar year.
-using ResultYears = SmallMap<uint32_t, TreeResultYear, YearLess>;
 
 struct TreeResultIndicator {
     static constexpr std::string_view NODE_NAME = "ResultIndicator";
+    static constexpr std::string_view node_type = NODE_NAME;
 
-    std::string_view node_type = NODE_NAME;
     std::string indicator;
     ResultYears years;
 

@@ -2,6 +2,8 @@
 
 #include "tree_result_stage.h"
 
+#include <utility>
+
 #include "datamodel_stage.h"
 #include "fault.h"
 #include "xml_writer.h"
@@ -9,12 +11,64 @@
 namespace verdane {
 
 std::size_t IndicatorLess::rank(std::string_view code) {
+    // Codes are two to four letters: the length and the first letter settle
+    // almost every comparison before any memcmp (no code is empty, so the
+    // length test comes first).
     for (std::size_t index = 0; index < INDICATORS.size(); ++index) {
-        if (INDICATORS[index] == code) {
+        const std::string_view candidate = INDICATORS[index];
+        if (candidate.size() == code.size() && candidate.front() == code.front() &&
+            candidate == code) {
             return index;
         }
     }
     return INDICATORS.size();
+}
+
+std::size_t ResultIndicators::position(std::string_view code, std::size_t rank) const {
+    for (std::size_t i = 0; i < ranks_.size(); ++i) {
+        if (ranks_[i] == rank && (rank < INDICATORS.size() || entries_[i].key == code)) {
+            return i;
+        }
+        if (ranks_[i] > rank) {
+            break;
+        }
+    }
+    return entries_.size();
+}
+
+const TreeResultIndicator* ResultIndicators::find(std::string_view code) const {
+    const std::size_t at = position(code, IndicatorLess::rank(code));
+    return at < entries_.size() ? &entries_[at].value : nullptr;
+}
+
+TreeResultIndicator* ResultIndicators::find(std::string_view code) {
+    return const_cast<TreeResultIndicator*>(std::as_const(*this).find(code));
+}
+
+const TreeResultIndicator* ResultIndicators::at_rank(std::size_t index) const {
+    const std::size_t at = position(std::string_view(), index);
+    return at < entries_.size() ? &entries_[at].value : nullptr;
+}
+
+TreeResultIndicator* ResultIndicators::at_rank(std::size_t index) {
+    return const_cast<TreeResultIndicator*>(std::as_const(*this).at_rank(index));
+}
+
+void ResultIndicators::insert_or_assign(std::string code, TreeResultIndicator value) {
+    const std::size_t rank = IndicatorLess::rank(code);
+    const std::size_t at = position(code, rank);
+    if (at < entries_.size()) {
+        entries_[at].value = std::move(value);
+        return;
+    }
+    // A new code goes after every code of its rank.
+    std::size_t insert_at = 0;
+    while (insert_at < ranks_.size() && ranks_[insert_at] <= rank) {
+        ++insert_at;
+    }
+    const auto offset = static_cast<std::ptrdiff_t>(insert_at);
+    entries_.insert(entries_.begin() + offset, Entry{std::move(code), std::move(value)});
+    ranks_.insert(ranks_.begin() + offset, static_cast<uint8_t>(rank));
 }
 
 void TreeResultStage::calculate_time_sum() {

@@ -2,11 +2,12 @@
 // The results of one life-cycle stage: one indicator per code.
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "shared_error.h"
-#include "small_map.h"
 #include "tree_result_indicator.h"
 
 namespace verdane {
@@ -16,15 +17,51 @@ class XmlEventWriter;
 // Orders indicator codes by their place in INDICATORS; any other code comes
 // after them, in insertion order.
 struct IndicatorLess {
+    // The place of `code` in INDICATORS, or INDICATORS.size() for any other.
     static std::size_t rank(std::string_view code);
     bool operator()(std::string_view a, std::string_view b) const { return rank(a) < rank(b); }
 };
-using ResultIndicators = SmallMap<std::string, TreeResultIndicator, IndicatorLess>;
+
+// The indicators of one stage in IndicatorLess order. Each entry keeps the
+// rank of its code, so a lookup ranks the code it is asked for once and then
+// compares small numbers; `at_rank` finds an INDICATORS code by its place.
+class ResultIndicators {
+  public:
+    struct Entry {
+        std::string key;
+        TreeResultIndicator value;
+    };
+
+    const TreeResultIndicator* find(std::string_view code) const;
+    TreeResultIndicator* find(std::string_view code);
+    bool contains(std::string_view code) const { return find(code) != nullptr; }
+    // The indicator of INDICATORS[index], if held.
+    const TreeResultIndicator* at_rank(std::size_t index) const;
+    TreeResultIndicator* at_rank(std::size_t index);
+
+    // Stores `value` under `code`, replacing a value stored there before.
+    void insert_or_assign(std::string code, TreeResultIndicator value);
+
+    std::size_t size() const { return entries_.size(); }
+    bool empty() const { return entries_.empty(); }
+    auto begin() const { return entries_.begin(); }
+    auto end() const { return entries_.end(); }
+    auto begin() { return entries_.begin(); }
+    auto end() { return entries_.end(); }
+
+  private:
+    // The position of `code` (of rank `rank`), or size() when not held.
+    std::size_t position(std::string_view code, std::size_t rank) const;
+
+    std::vector<Entry> entries_;
+    // ranks_[i] is the rank of entries_[i].key; ascending.
+    std::vector<uint8_t> ranks_;
+};
 
 struct TreeResultStage {
     static constexpr std::string_view NODE_NAME = "ResultStage";
+    static constexpr std::string_view node_type = NODE_NAME;
 
-    std::string_view node_type = NODE_NAME;
     std::string stage;
     ResultIndicators indicators;
 

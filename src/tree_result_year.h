@@ -10,8 +10,10 @@ class XmlEventWriter;
 
 struct TreeResultYear {
     static constexpr std::string_view NODE_NAME = "ResultYear";
+    // The same for every year, so it is held once rather than in each of the
+    // millions of years a large tree holds.
+    static constexpr std::string_view node_type = NODE_NAME;
 
-    std::string_view node_type = NODE_NAME;
     uint32_t year = 0;
     double value = 0.0;
 

@@ -22,7 +22,7 @@ using ResultStages = SmallMap<std::string, TreeResultStage, StageLess>;
 struct TreeResults {
     static constexpr std::string_view NODE_NAME = "Results";
 
-    std::string_view node_type = NODE_NAME;
+    static constexpr std::string_view node_type = NODE_NAME;
     ResultStages stages;
     std::optional<double> weight;
     std::optional<double> demo_weight;
