@@ -3,10 +3,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <new>
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "tree_result_year.h"
 
@@ -16,7 +16,9 @@ class XmlEventWriter;
 
 // The years of one indicator in ascending order, so FINAL_YEAR comes after
 // every calendar year: one contiguous run of (year, value), found by
-// bisection, appended to at its end and merged with another in one pass.
+// bisection, appended to at its end and merged with another in one pass. Most
+// indicators of a tree hold one year and the total, so two entries fit in the
+// object itself and only longer runs take memory of their own.
 class ResultYears {
   public:
     // What iterating visits: the year as the key and its entry as the value.
@@ -40,6 +42,13 @@ class ResultYears {
         Year* at_;
     };
 
+    ResultYears() = default;
+    ResultYears(const ResultYears& other);
+    ResultYears(ResultYears&& other) noexcept;
+    ResultYears& operator=(const ResultYears& other);
+    ResultYears& operator=(ResultYears&& other) noexcept;
+    ~ResultYears();
+
     const TreeResultYear* find(uint32_t year) const;
     TreeResultYear* find(uint32_t year);
     bool contains(uint32_t year) const { return find(year) != nullptr; }
@@ -51,16 +60,37 @@ class ResultYears {
     // this one's, the others are copied.
     void add(const ResultYears& other);
 
-    std::size_t size() const { return years_.size(); }
-    bool empty() const { return years_.empty(); }
-    std::span<const TreeResultYear> entries() const { return years_; }
-    Iterator<const TreeResultYear> begin() const { return Iterator(years_.data()); }
-    Iterator<const TreeResultYear> end() const { return Iterator(years_.data() + years_.size()); }
-    Iterator<TreeResultYear> begin() { return Iterator(years_.data()); }
-    Iterator<TreeResultYear> end() { return Iterator(years_.data() + years_.size()); }
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    std::span<const TreeResultYear> entries() const { return {data(), size_}; }
+    Iterator<const TreeResultYear> begin() const { return Iterator(data()); }
+    Iterator<const TreeResultYear> end() const { return Iterator(data() + size_); }
+    Iterator<TreeResultYear> begin() { return Iterator(data()); }
+    Iterator<TreeResultYear> end() { return Iterator(data() + size_); }
 
   private:
-    std::vector<TreeResultYear> years_;
+    static constexpr uint32_t INLINE_CAPACITY = 2;
+
+    bool is_inline() const { return capacity_ == INLINE_CAPACITY; }
+    // Bytes hold trivially copyable entries as objects once they are written.
+    const TreeResultYear* inline_entries() const {
+        return std::launder(reinterpret_cast<const TreeResultYear*>(inline_));
+    }
+    TreeResultYear* inline_entries() {
+        return std::launder(reinterpret_cast<TreeResultYear*>(inline_));
+    }
+    const TreeResultYear* data() const { return is_inline() ? inline_entries() : heap_; }
+    TreeResultYear* data() { return is_inline() ? inline_entries() : heap_; }
+    // Room for `count` entries; the entries held stay as they are.
+    void reserve(std::size_t count);
+    // Replaces the entries by `count` entries from `from`.
+    void assign(const TreeResultYear* from, std::size_t count);
+
+    uint32_t size_ = 0;
+    uint32_t capacity_ = INLINE_CAPACITY;
+    // The entries while they fit, else `heap_` points to them.
+    alignas(TreeResultYear) std::byte inline_[INLINE_CAPACITY * sizeof(TreeResultYear)];
+    TreeResultYear* heap_ = nullptr;
 };
 
 struct TreeResultIndicator {

@@ -26,19 +26,19 @@ std::size_t IndicatorLess::rank(std::string_view code) {
 
 std::size_t ResultIndicators::position(std::string_view code, std::size_t rank) const {
     for (std::size_t i = 0; i < ranks_.size(); ++i) {
-        if (ranks_[i] == rank && (rank < INDICATORS.size() || entries_[i].key == code)) {
+        if (ranks_[i] == rank && (rank < INDICATORS.size() || indicators_[i].indicator == code)) {
             return i;
         }
         if (ranks_[i] > rank) {
             break;
         }
     }
-    return entries_.size();
+    return indicators_.size();
 }
 
 const TreeResultIndicator* ResultIndicators::find(std::string_view code) const {
     const std::size_t at = position(code, IndicatorLess::rank(code));
-    return at < entries_.size() ? &entries_[at].value : nullptr;
+    return at < indicators_.size() ? &indicators_[at] : nullptr;
 }
 
 TreeResultIndicator* ResultIndicators::find(std::string_view code) {
@@ -47,18 +47,21 @@ TreeResultIndicator* ResultIndicators::find(std::string_view code) {
 
 const TreeResultIndicator* ResultIndicators::at_rank(std::size_t index) const {
     const std::size_t at = position(std::string_view(), index);
-    return at < entries_.size() ? &entries_[at].value : nullptr;
+    return at < indicators_.size() ? &indicators_[at] : nullptr;
 }
 
 TreeResultIndicator* ResultIndicators::at_rank(std::size_t index) {
     return const_cast<TreeResultIndicator*>(std::as_const(*this).at_rank(index));
 }
 
-void ResultIndicators::insert_or_assign(std::string code, TreeResultIndicator value) {
+void ResultIndicators::insert_or_assign(std::string_view code, TreeResultIndicator value) {
+    if (value.indicator != code) {
+        value.indicator = code;
+    }
     const std::size_t rank = IndicatorLess::rank(code);
     const std::size_t at = position(code, rank);
-    if (at < entries_.size()) {
-        entries_[at].value = std::move(value);
+    if (at < indicators_.size()) {
+        indicators_[at] = std::move(value);
         return;
     }
     // A new code goes after every code of its rank.
@@ -67,12 +70,12 @@ void ResultIndicators::insert_or_assign(std::string code, TreeResultIndicator va
         ++insert_at;
     }
     const auto offset = static_cast<std::ptrdiff_t>(insert_at);
-    entries_.insert(entries_.begin() + offset, Entry{std::move(code), std::move(value)});
+    indicators_.insert(indicators_.begin() + offset, std::move(value));
     ranks_.insert(ranks_.begin() + offset, static_cast<uint8_t>(rank));
 }
 
 void TreeResultStage::calculate_time_sum() {
-    for (auto& entry : indicators) {
+    for (const auto& entry : indicators) {
         entry.value.calculate_time_sum();
     }
 }

@@ -22,14 +22,31 @@ struct IndicatorLess {
     bool operator()(std::string_view a, std::string_view b) const { return rank(a) < rank(b); }
 };
 
-// The indicators of one stage in IndicatorLess order. Each entry keeps the
-// rank of its code, so a lookup ranks the code it is asked for once and then
-// compares small numbers; `at_rank` finds an INDICATORS code by its place.
+// The indicators of one stage in IndicatorLess order, each under its own
+// code. Each entry keeps the rank of its code, so a lookup ranks the code it
+// is asked for once and then compares small numbers; `at_rank` finds an
+// INDICATORS code by its place.
 class ResultIndicators {
   public:
-    struct Entry {
-        std::string key;
-        TreeResultIndicator value;
+    // What iterating visits: the code as the key and its indicator as the value.
+    template <class Indicator>
+    struct EntryOf {
+        std::string_view key;
+        Indicator& value;
+    };
+    template <class Indicator>
+    class Iterator {
+      public:
+        explicit Iterator(Indicator* at) : at_(at) {}
+        EntryOf<Indicator> operator*() const { return {at_->indicator, *at_}; }
+        Iterator& operator++() {
+            ++at_;
+            return *this;
+        }
+        bool operator==(const Iterator& other) const = default;
+
+      private:
+        Indicator* at_;
     };
 
     const TreeResultIndicator* find(std::string_view code) const;
@@ -39,22 +56,27 @@ class ResultIndicators {
     const TreeResultIndicator* at_rank(std::size_t index) const;
     TreeResultIndicator* at_rank(std::size_t index);
 
-    // Stores `value` under `code`, replacing a value stored there before.
-    void insert_or_assign(std::string code, TreeResultIndicator value);
+    // Stores `value` under `code`, replacing a value stored there before; the
+    // stored indicator's code is `code`.
+    void insert_or_assign(std::string_view code, TreeResultIndicator value);
 
-    std::size_t size() const { return entries_.size(); }
-    bool empty() const { return entries_.empty(); }
-    auto begin() const { return entries_.begin(); }
-    auto end() const { return entries_.end(); }
-    auto begin() { return entries_.begin(); }
-    auto end() { return entries_.end(); }
+    std::size_t size() const { return indicators_.size(); }
+    bool empty() const { return indicators_.empty(); }
+    Iterator<const TreeResultIndicator> begin() const { return Iterator(indicators_.data()); }
+    Iterator<const TreeResultIndicator> end() const {
+        return Iterator(indicators_.data() + indicators_.size());
+    }
+    Iterator<TreeResultIndicator> begin() { return Iterator(indicators_.data()); }
+    Iterator<TreeResultIndicator> end() {
+        return Iterator(indicators_.data() + indicators_.size());
+    }
 
   private:
     // The position of `code` (of rank `rank`), or size() when not held.
     std::size_t position(std::string_view code, std::size_t rank) const;
 
-    std::vector<Entry> entries_;
-    // ranks_[i] is the rank of entries_[i].key; ascending.
+    std::vector<TreeResultIndicator> indicators_;
+    // ranks_[i] is the rank of indicators_[i].indicator; ascending.
     std::vector<uint8_t> ranks_;
 };
 
