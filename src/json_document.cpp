@@ -413,7 +413,7 @@ void write_value(JsonWriter& w, const ResultYears& years) {
         cursor = copy_text(cursor, YEAR_AFTER_KEY);
         cursor = copy_text(cursor, year);
         cursor = copy_text(cursor, YEAR_BEFORE_VALUE);
-        cursor = write_json_f64(cursor, entry.value);
+        cursor = w.write_number(cursor, entry.value);
         *cursor++ = '}';
         out.set_end(cursor);
     }

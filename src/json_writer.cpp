@@ -3,6 +3,8 @@
 #include "json_writer.h"
 
 #include <array>
+#include <bit>
+#include <cstring>
 
 #include "number_text.h"
 
@@ -63,7 +65,8 @@ void append_json_escaped(TextBuffer& out, std::string_view text) {
     out.append(text.substr(run_start));
 }
 
-JsonWriter::JsonWriter(std::size_t capacity) : out_(capacity) {}
+JsonWriter::JsonWriter(std::size_t capacity)
+    : out_(capacity), numbers_(std::make_unique<CachedNumber[]>(NUMBER_CACHE_SIZE)) {}
 
 void JsonWriter::open(char bracket) {
     separate();
@@ -107,23 +110,21 @@ void JsonWriter::key(uint32_t number) {
     after_value_ = false;
 }
 
-void JsonWriter::field_name(std::string_view name) {
-    separate();
-    out_.reserve_more(name.size() + 3);
-    char* cursor = out_.cursor();
-    *cursor++ = '"';
-    cursor += name.copy(cursor, name.size());
-    *cursor++ = '"';
-    *cursor++ = ':';
-    out_.set_end(cursor);
-    after_value_ = false;
-}
-
 void JsonWriter::string(std::string_view text) {
     begin_scalar();
     out_.push_back('"');
     append_json_escaped(out_, text);
     out_.push_back('"');
+}
+
+void JsonWriter::plain_string(std::string_view text) {
+    begin_scalar();
+    out_.reserve_more(text.size() + 2);
+    char* cursor = out_.cursor();
+    *cursor++ = '"';
+    cursor += text.copy(cursor, text.size());
+    *cursor++ = '"';
+    out_.set_end(cursor);
 }
 
 void JsonWriter::integer(uint32_t value) {
@@ -142,8 +143,34 @@ void JsonWriter::integer(uint64_t value) {
 void JsonWriter::number(double value) {
     begin_scalar();
     out_.reserve_more(MAX_F64_TEXT);
-    out_.set_end(write_json_f64(out_.cursor(), value));
+    out_.set_end(write_number(out_.cursor(), value));
 }
+
+char* JsonWriter::write_number(char* cursor, double value) {
+    if (value == 0.0) {
+        // Both zeros, the most frequent value of all.
+        *cursor++ = '0';
+        *cursor++ = '.';
+        *cursor++ = '0';
+        return cursor;
+    }
+    const auto bits = std::bit_cast<uint64_t>(value);
+    static_assert(NUMBER_CACHE_SIZE == std::size_t{1} << 10);
+    CachedNumber& cached = numbers_[(bits * 0x9E3779B97F4A7C15u) >> 54];
+    if (cached.length != 0 && cached.bits == bits) {
+        std::memcpy(cursor, cached.text, sizeof cached.text);
+        return cursor + cached.length;
+    }
+    char* end = write_json_f64(cursor, value);
+    const auto length = static_cast<std::size_t>(end - cursor);
+    if (length <= sizeof cached.text) {
+        cached.bits = bits;
+        cached.length = static_cast<uint8_t>(length);
+        std::memcpy(cached.text, cursor, length);
+    }
+    return end;
+}
+
 void JsonWriter::boolean(bool value) {
     begin_scalar();
     out_.append(value ? "true" : "false");

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -33,12 +34,24 @@ class JsonWriter {
     void key(uint32_t number);
     // A field name of the code's own: quoted as it stands, without the escape
     // scan, since no field name holds a byte that needs one.
-    void field_name(std::string_view name);
+    void field_name(std::string_view name) {
+        separate();
+        out_.reserve_more(name.size() + 3);
+        char* cursor = out_.cursor();
+        *cursor++ = '"';
+        cursor += name.copy(cursor, name.size());
+        *cursor++ = '"';
+        *cursor++ = ':';
+        out_.set_end(cursor);
+        after_value_ = false;
+    }
 
     // A string, escaped byte by byte: '"' and '\' behind a backslash, \b \t \n
     // \f \r, every other byte 0x00-0x1F and 0x7F as \u00xx in lower-case hex;
     // all other bytes (the solidus, non-ASCII text) unchanged.
     void string(std::string_view text);
+    // A string of the code's own (a node type), quoted without the escape scan.
+    void plain_string(std::string_view text);
     void integer(uint32_t value);
     void integer(int32_t value);
     void integer(uint64_t value);
@@ -47,6 +60,10 @@ class JsonWriter {
     void number(double value);
     void boolean(bool value);
     void null();
+
+    // Writes the JSON form of `value` at `cursor`, which has room for
+    // MAX_F64_TEXT bytes, and returns its end: the `number` of `raw` runs.
+    char* write_number(char* cursor, double value);
 
     // The text itself, for a run of members or elements whose separators the
     // caller writes: only between begin_* and end_* of one object or array
@@ -73,9 +90,21 @@ class JsonWriter {
         after_value_ = true;
     }
 
+    // The JSON forms of the values written last, by a hash of their bits: a
+    // document repeats most of its values (a year and its total, a stage and
+    // the sums above it), and copying a text is far cheaper than formatting
+    // it again.
+    struct CachedNumber {
+        uint64_t bits = 0;
+        uint8_t length = 0;  // 0: empty
+        char text[23] = {};
+    };
+    static constexpr std::size_t NUMBER_CACHE_SIZE = 1024;
+
     TextBuffer out_;
     // Set after a finished value; cleared by "{", "[" and after a key.
     bool after_value_ = false;
+    std::unique_ptr<CachedNumber[]> numbers_;
 };
 
 // Appends `text` to `out` escaped as a JSON string's inside (no quotes).

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <system_error>
 
@@ -214,9 +215,9 @@ char* write_display_f64(char* out, double value) {
     // The fixed form of std::to_chars is no substitute: for large whole
     // numbers it writes every exact digit (1e23 as 99999999999999991611392),
     // where the shortest decimal is a 1 followed by 23 zeros.
-    char scientific[32];
-    auto [end, error] = std::to_chars(scientific, scientific + sizeof scientific, value,
-                                      std::chars_format::scientific);
+    char scientific[32] = {};
+    const auto [end, error] = std::to_chars(scientific, scientific + sizeof scientific, value,
+                                            std::chars_format::scientific);
     if (error != std::errc()) {
         fault("cannot format an f64 value in scientific notation");
     }
@@ -226,15 +227,23 @@ char* write_display_f64(char* out, double value) {
         ++cursor;
     }
     // At most 17 significant digits: the first, then those after the point.
-    char digits[24];
-    size_t count = 0;
-    while (cursor != end && *cursor != 'e') {
-        if (*cursor != '.' && count < sizeof digits) {
-            digits[count++] = *cursor;
-        }
+    // The copies below move whole blocks of a fixed size, more than the
+    // digits need (both buffers have the room), and count only the digits.
+    char digits[48] = {};
+    digits[0] = *cursor++;
+    std::size_t count = 1;
+    if (*cursor == '.') {
         ++cursor;
+        const auto* e = static_cast<const char*>(
+            std::memchr(cursor, 'e', static_cast<std::size_t>(end - cursor)));
+        if (e == nullptr || e - cursor > 16) {
+            fault("cannot read the digits of a formatted f64 value");
+        }
+        std::memcpy(digits + 1, cursor, 16);
+        count += static_cast<std::size_t>(e - cursor);
+        cursor = e;
     }
-    if (cursor == end || end - cursor < 3) {
+    if (end - cursor < 3 || *cursor != 'e') {
         fault("cannot read the exponent of a formatted f64 value");
     }
     const bool negative_exponent = cursor[1] == '-';
@@ -246,18 +255,20 @@ char* write_display_f64(char* out, double value) {
     const int64_t point = (negative_exponent ? -exponent : exponent) + 1;
     const auto digit_count = static_cast<int64_t>(count);
     if (point <= 0) {
-        out = copy_text(out, "0.");
-        out = std::fill_n(out, -point, '0');
-        out = std::copy_n(digits, count, out);
-    } else if (point >= digit_count) {
-        out = std::copy_n(digits, count, out);
-        out = std::fill_n(out, point - digit_count, '0');
-    } else {
-        out = std::copy_n(digits, point, out);
+        *out++ = '0';
         *out++ = '.';
-        out = std::copy(digits + point, digits + count, out);
+        out = std::fill_n(out, -point, '0');
+        std::memcpy(out, digits, 24);
+        return out + count;
     }
-    return out;
+    if (point >= digit_count) {
+        std::memcpy(out, digits, 24);
+        return std::fill_n(out + count, point - digit_count, '0');
+    }
+    std::memcpy(out, digits, 24);
+    out[point] = '.';
+    std::memcpy(out + point + 1, digits + point, 24);
+    return out + count + 1;
 }
 
 void append_display_f64(std::string& out, double value) {

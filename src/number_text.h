@@ -38,7 +38,8 @@ inline constexpr std::size_t MAX_F64_TEXT = 352;
 inline constexpr std::size_t MAX_INTEGER_TEXT = 24;
 
 // The display and JSON forms and the decimals written into a buffer with room
-// for MAX_F64_TEXT (MAX_INTEGER_TEXT) bytes; each returns the end of the text.
+// for MAX_F64_TEXT (MAX_INTEGER_TEXT) bytes, any of which they may overwrite;
+// each returns the end of the text.
 // The string forms are built on them.
 char* write_display_f64(char* out, double value);
 char* write_json_f64(char* out, double value);

@@ -22,8 +22,8 @@ class TextBuffer {
     // Makes room for `more` bytes after the text; throws std::bad_alloc when
     // the memory cannot be had.
     void reserve_more(std::size_t more) {
-        if (capacity_ - size_ < more + 1) {
-            grow(more);
+        if (ready_ - size_ < more + 1) {
+            prepare(more);
         }
     }
     // Where the next byte goes; `reserve_more` says how many may follow.
@@ -50,11 +50,16 @@ class TextBuffer {
     char* release();
 
   private:
+    // Grows the memory where it is short of `more` bytes and faults in the
+    // next pages ahead of the text.
+    void prepare(std::size_t more);
     void grow(std::size_t more);
 
     char* data_ = nullptr;
     std::size_t size_ = 0;
     std::size_t capacity_ = 0;
+    // The bytes up to here are allocated and faulted in: at most capacity_.
+    std::size_t ready_ = 0;
 };
 
 }  // namespace verdane

@@ -2,6 +2,7 @@
 
 #include "tree_result_stage.h"
 
+#include <bit>
 #include <utility>
 
 #include "datamodel_stage.h"
@@ -24,13 +25,20 @@ std::size_t IndicatorLess::rank(std::string_view code) {
     return INDICATORS.size();
 }
 
+static_assert(INDICATORS.size() < 32, "one bit per code in held_");
+
 std::size_t ResultIndicators::position(std::string_view code, std::size_t rank) const {
-    for (std::size_t i = 0; i < ranks_.size(); ++i) {
-        if (ranks_[i] == rank && (rank < INDICATORS.size() || indicators_[i].indicator == code)) {
-            return i;
+    if (rank < INDICATORS.size()) {
+        if ((held_ >> rank & 1u) == 0) {
+            return indicators_.size();
         }
-        if (ranks_[i] > rank) {
-            break;
+        // The INDICATORS codes come first, one per bit, in their order.
+        return static_cast<std::size_t>(std::popcount(held_ & ((1u << rank) - 1u)));
+    }
+    for (std::size_t i = static_cast<std::size_t>(std::popcount(held_)); i < indicators_.size();
+         ++i) {
+        if (indicators_[i].indicator == code) {
+            return i;
         }
     }
     return indicators_.size();
@@ -46,6 +54,9 @@ TreeResultIndicator* ResultIndicators::find(std::string_view code) {
 }
 
 const TreeResultIndicator* ResultIndicators::at_rank(std::size_t index) const {
+    if (index >= INDICATORS.size()) {
+        return nullptr;
+    }
     const std::size_t at = position(std::string_view(), index);
     return at < indicators_.size() ? &indicators_[at] : nullptr;
 }
@@ -64,14 +75,18 @@ void ResultIndicators::insert_or_assign(std::string_view code, TreeResultIndicat
         indicators_[at] = std::move(value);
         return;
     }
-    // A new code goes after every code of its rank.
-    std::size_t insert_at = 0;
-    while (insert_at < ranks_.size() && ranks_[insert_at] <= rank) {
-        ++insert_at;
+    // A stage almost always comes to hold all eleven codes.
+    if (indicators_.empty()) {
+        indicators_.reserve(INDICATORS.size());
     }
-    const auto offset = static_cast<std::ptrdiff_t>(insert_at);
-    indicators_.insert(indicators_.begin() + offset, std::move(value));
-    ranks_.insert(ranks_.begin() + offset, static_cast<uint8_t>(rank));
+    if (rank < INDICATORS.size()) {
+        const auto offset = std::popcount(held_ & ((1u << rank) - 1u));
+        indicators_.insert(indicators_.begin() + offset, std::move(value));
+        held_ |= 1u << rank;
+    } else {
+        // Any other code goes after all that are held, in insertion order.
+        indicators_.push_back(std::move(value));
+    }
 }
 
 void TreeResultStage::calculate_time_sum() {

@@ -23,9 +23,9 @@ struct IndicatorLess {
 };
 
 // The indicators of one stage in IndicatorLess order, each under its own
-// code. Each entry keeps the rank of its code, so a lookup ranks the code it
-// is asked for once and then compares small numbers; `at_rank` finds an
-// INDICATORS code by its place.
+// code. One bit per INDICATORS code tells whether it is held, so a lookup
+// ranks the code it is asked for once and counts bits to find its place;
+// `at_rank` finds an INDICATORS code by its place.
 class ResultIndicators {
   public:
     // What iterating visits: the code as the key and its indicator as the value.
@@ -76,8 +76,8 @@ class ResultIndicators {
     std::size_t position(std::string_view code, std::size_t rank) const;
 
     std::vector<TreeResultIndicator> indicators_;
-    // ranks_[i] is the rank of indicators_[i].indicator; ascending.
-    std::vector<uint8_t> ranks_;
+    // Bit i is set when INDICATORS[i] is held; those codes come first.
+    uint32_t held_ = 0;
 };
 
 struct TreeResultStage {
