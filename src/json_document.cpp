@@ -62,7 +62,6 @@ void write_value(JsonWriter& w, const Stage& record);
 void write_value(JsonWriter& w, const Source& record);
 void write_value(JsonWriter& w, const TreeResults& results);
 void write_value(JsonWriter& w, const TreeResultStage& result);
-void write_value(JsonWriter& w, const TreeResultIndicator& result);
 void write_value(JsonWriter& w, const ResultIndicators& indicators);
 void write_value(JsonWriter& w, const ResultYears& years);
 void write_value(JsonWriter& w, const RootNode& node);
@@ -115,6 +114,12 @@ template <class T>
 void field(JsonWriter& w, std::string_view name, const T& value) {
     w.field_name(name);
     write_value(w, value);
+}
+
+// Node types are the code's own constants: no escape scan.
+void node_type_field(JsonWriter& w, std::string_view node_type) {
+    w.field_name("node_type");
+    w.plain_string(node_type);
 }
 
 // The eleven indicator fields of a record, keyed by their codes.
@@ -349,7 +354,7 @@ void write_value(JsonWriter& w, const Source& record) {
 
 void write_value(JsonWriter& w, const TreeResults& results) {
     w.begin_object();
-    field(w, "node_type", results.node_type);
+    node_type_field(w, results.node_type);
     field(w, "stages", results.stages);
     field(w, "weight", results.weight);
     field(w, "demo_weight", results.demo_weight);
@@ -358,25 +363,36 @@ void write_value(JsonWriter& w, const TreeResults& results) {
 
 void write_value(JsonWriter& w, const TreeResultStage& result) {
     w.begin_object();
-    field(w, "node_type", result.node_type);
+    node_type_field(w, result.node_type);
     field(w, "stage", result.stage);
     field(w, "indicators", result.indicators);
     w.end_object();
 }
 
-void write_value(JsonWriter& w, const TreeResultIndicator& result) {
+// `listed` tells that the code is one of INDICATORS, which need no escape.
+void write_indicator(JsonWriter& w, const TreeResultIndicator& result, bool listed) {
+    if (listed) {
+        w.field_name(result.indicator);
+    } else {
+        w.key(result.indicator);
+    }
     w.begin_object();
-    field(w, "node_type", result.node_type);
-    field(w, "indicator", result.indicator);
+    node_type_field(w, result.node_type);
+    w.field_name("indicator");
+    if (listed) {
+        w.plain_string(result.indicator);
+    } else {
+        w.string(result.indicator);
+    }
     field(w, "years", result.years);
     w.end_object();
 }
 
 void write_value(JsonWriter& w, const ResultIndicators& indicators) {
     w.begin_object();
+    std::size_t index = 0;
     for (const auto& entry : indicators) {
-        w.key(entry.key);
-        write_value(w, entry.value);
+        write_indicator(w, entry.value, index++ < indicators.listed_count());
     }
     w.end_object();
 }
@@ -394,6 +410,19 @@ char* copy_text(char* out, std::string_view text) {
     return out + text.copy(out, text.size());
 }
 
+// The decimal of a year: four digits directly for the calendar years (and
+// FINAL_YEAR), the general way for any other.
+char* write_year(char* out, uint32_t year) {
+    if (year < 1000 || year > 9999) {
+        return write_decimal(out, uint64_t{year});
+    }
+    out[0] = static_cast<char>('0' + year / 1000);
+    out[1] = static_cast<char>('0' + year / 100 % 10);
+    out[2] = static_cast<char>('0' + year / 10 % 10);
+    out[3] = static_cast<char>('0' + year % 10);
+    return out + 4;
+}
+
 // The years of one indicator are most of a document: they are written here in
 // one pass, the same text that write_value of each TreeResultYear would give.
 void write_value(JsonWriter& w, const ResultYears& years) {
@@ -407,7 +436,7 @@ void write_value(JsonWriter& w, const ResultYears& years) {
         separator = ",";
         char digits[MAX_INTEGER_TEXT];
         const std::string_view year(
-            digits, static_cast<std::size_t>(write_decimal(digits, uint64_t{entry.year}) - digits));
+            digits, static_cast<std::size_t>(write_year(digits, entry.year) - digits));
         *cursor++ = '"';
         cursor = copy_text(cursor, year);
         cursor = copy_text(cursor, YEAR_AFTER_KEY);
@@ -424,14 +453,14 @@ void write_value(JsonWriter& w, const ResultYears& years) {
 
 void write_value(JsonWriter& w, const RootNode& node) {
     w.begin_object();
-    field(w, "node_type", node.node_type);
+    node_type_field(w, node.node_type);
     field(w, "children", node.children);
     w.end_object();
 }
 
 void write_value(JsonWriter& w, const BuildingNode& node) {
     w.begin_object();
-    field(w, "node_type", node.node_type);
+    node_type_field(w, node.node_type);
     field(w, "operation_child", node.operation_child);
     field(w, "all_elements_child", node.all_elements_child);
     field(w, "datamodel", node.datamodel);
@@ -441,7 +470,7 @@ void write_value(JsonWriter& w, const BuildingNode& node) {
 
 void write_value(JsonWriter& w, const OperationNode& node) {
     w.begin_object();
-    field(w, "node_type", node.node_type);
+    node_type_field(w, node.node_type);
     field(w, "children", node.children);
     field(w, "datamodel", node.datamodel);
     field(w, "scenario_model", node.scenario_model);
@@ -451,7 +480,7 @@ void write_value(JsonWriter& w, const OperationNode& node) {
 
 void write_value(JsonWriter& w, const OperationUtilityNode& node) {
     w.begin_object();
-    field(w, "node_type", node.node_type);
+    node_type_field(w, node.node_type);
     field(w, "children", node.children);
     field(w, "datamodel", node.datamodel);
     field(w, "amount", node.amount);
@@ -462,7 +491,7 @@ void write_value(JsonWriter& w, const OperationUtilityNode& node) {
 
 void write_value(JsonWriter& w, const OperationDataPointNode& node) {
     w.begin_object();
-    field(w, "node_type", node.node_type);
+    node_type_field(w, node.node_type);
     field(w, "children", node.children);
     field(w, "datamodel", node.datamodel);
     w.end_object();
@@ -470,14 +499,14 @@ void write_value(JsonWriter& w, const OperationDataPointNode& node) {
 
 void write_value(JsonWriter& w, const OperationIndicatorGroupNode& node) {
     w.begin_object();
-    field(w, "node_type", node.node_type);
+    node_type_field(w, node.node_type);
     field(w, "datamodel", node.datamodel);
     w.end_object();
 }
 
 void write_value(JsonWriter& w, const AllElementsNode& node) {
     w.begin_object();
-    field(w, "node_type", node.node_type);
+    node_type_field(w, node.node_type);
     field(w, "children", node.children);
     field(w, "results", node.results);
     w.end_object();
@@ -487,7 +516,7 @@ void write_value(JsonWriter& w, const AllElementsNode& node) {
 template <class Node>
 void write_grouping_node(JsonWriter& w, const Node& node) {
     w.begin_object();
-    field(w, "node_type", node.node_type);
+    node_type_field(w, node.node_type);
     field(w, "children", node.children);
     field(w, "datamodel", node.datamodel);
     field(w, "results", node.results);
@@ -505,7 +534,7 @@ void write_value(JsonWriter& w, const CategoryNode& node) {
 template <class Node>
 void write_sourced_node(JsonWriter& w, const Node& node) {
     w.begin_object();
-    field(w, "node_type", node.node_type);
+    node_type_field(w, node.node_type);
     field(w, "children", node.children);
     field(w, "datamodel", node.datamodel);
     field(w, "source", node.source);
@@ -522,7 +551,7 @@ void write_value(JsonWriter& w, const ConstructionNode& node) {
 
 void write_value(JsonWriter& w, const ProductNode& node) {
     w.begin_object();
-    field(w, "node_type", node.node_type);
+    node_type_field(w, node.node_type);
     field(w, "children", node.children);
     field(w, "datamodel", node.datamodel);
     field(w, "linkmodel", node.linkmodel);
@@ -539,7 +568,7 @@ void write_value(JsonWriter& w, const ProductNode& node) {
 
 void write_value(JsonWriter& w, const StageNode& node) {
     w.begin_object();
-    field(w, "node_type", node.node_type);
+    node_type_field(w, node.node_type);
     field(w, "datamodel", node.datamodel);
     field(w, "linkmodel", node.linkmodel);
     field(w, "source", node.source);

@@ -89,6 +89,39 @@ void ResultIndicators::insert_or_assign(std::string_view code, TreeResultIndicat
     }
 }
 
+void ResultIndicators::add(const ResultIndicators& other) {
+    // The INDICATORS codes of `other` by their bits, in order; each lands at
+    // its own place, so this is the same as adding them one by one.
+    std::size_t from = 0;
+    for (std::size_t rank = 0; rank < INDICATORS.size(); ++rank) {
+        const uint32_t bit = 1u << rank;
+        if ((other.held_ & bit) == 0) {
+            continue;
+        }
+        const TreeResultIndicator& theirs = other.indicators_[from++];
+        const auto at = static_cast<std::size_t>(std::popcount(held_ & (bit - 1u)));
+        if ((held_ & bit) != 0) {
+            indicators_[at].add_other_indicator(theirs);
+        } else {
+            if (indicators_.empty()) {
+                indicators_.reserve(INDICATORS.size());
+            }
+            indicators_.insert(indicators_.begin() + static_cast<std::ptrdiff_t>(at),
+                               theirs.clone());
+            held_ |= bit;
+        }
+    }
+    // Then any other codes, in their order.
+    for (; from < other.indicators_.size(); ++from) {
+        const TreeResultIndicator& theirs = other.indicators_[from];
+        if (TreeResultIndicator* existing = find(theirs.indicator)) {
+            existing->add_other_indicator(theirs);
+        } else {
+            indicators_.push_back(theirs.clone());
+        }
+    }
+}
+
 void TreeResultStage::calculate_time_sum() {
     for (const auto& entry : indicators) {
         entry.value.calculate_time_sum();
@@ -96,13 +129,7 @@ void TreeResultStage::calculate_time_sum() {
 }
 
 ErrorResult TreeResultStage::add_other_stage(const TreeResultStage& other_stage) {
-    for (const auto& [code, other] : other_stage.indicators) {
-        if (TreeResultIndicator* existing = indicators.find(code)) {
-            existing->add_other_indicator(other);
-        } else {
-            indicators.insert_or_assign(code, other.clone());
-        }
-    }
+    indicators.add(other_stage.indicators);
     return std::nullopt;
 }
 

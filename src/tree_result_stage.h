@@ -1,6 +1,7 @@
 #pragma once
 // The results of one life-cycle stage: one indicator per code.
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -59,6 +60,13 @@ class ResultIndicators {
     // Stores `value` under `code`, replacing a value stored there before; the
     // stored indicator's code is `code`.
     void insert_or_assign(std::string_view code, TreeResultIndicator value);
+
+    // Adds every indicator of `other`: a code held by both adds other's
+    // years into this one's, a missing one is copied to its place.
+    void add(const ResultIndicators& other);
+
+    // How many of the first entries hold INDICATORS codes (all others follow).
+    std::size_t listed_count() const { return static_cast<std::size_t>(std::popcount(held_)); }
 
     std::size_t size() const { return indicators_.size(); }
     bool empty() const { return indicators_.empty(); }
