@@ -4,7 +4,6 @@
 #include "tree_all_elements.h"
 
 #include "fault.h"
-#include "tree.h"
 #include "tree_output.h"
 #include "xml_writer.h"
 

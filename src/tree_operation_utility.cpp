@@ -11,7 +11,6 @@
 #include "datamodel_stage.h"
 #include "fault.h"
 #include "number_text.h"
-#include "tree.h"
 #include "tree_constants.h"
 #include "tree_output.h"
 #include "xml_writer.h"

@@ -1,15 +1,21 @@
 #pragma once
-// The walks over a node's children that the text dump and the XML export of
-// every node type share.
+// The dump's line printer and the walks over a node's children that the text
+// dump and the XML export of every node type share.
 
 #include <cstdint>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "fault.h"
 #include "xml_writer.h"
 
 namespace verdane {
+
+// Writes one dump line to standard output: when `recursive` is set, the prefix
+// "[level]" and twice `level` blanks, then the line and a line feed, in one
+// write. A failed write is a fault.
+void common_print(int32_t level, bool recursive, std::string line);
 
 // The level at which a recursive dump prints a node's children. A level that
 // would leave the i32 range is a fault rather than a wrapped number.

@@ -8,7 +8,6 @@
 
 #include "fault.h"
 #include "text_case.h"
-#include "tree.h"
 #include "tree_constants.h"
 #include "tree_output.h"
 #include "xml_writer.h"

@@ -10,7 +10,6 @@
 
 #include "fault.h"
 #include "text_case.h"
-#include "tree.h"
 #include "tree_constants.h"
 #include "tree_output.h"
 #include "xml_writer.h"

@@ -4,7 +4,6 @@
 #include "tree_super_category.h"
 
 #include "fault.h"
-#include "tree.h"
 #include "tree_output.h"
 
 namespace verdane {
