@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "attribute.h"
-#include "datamodel_stage.h"
+#include "indicators.h"
 #include "link.h"
 
 namespace verdane {

@@ -8,8 +8,8 @@
 #include <string>
 #include <utility>
 
-#include "datamodel_stage.h"
 #include "fault.h"
+#include "indicators.h"
 #include "number_text.h"
 #include "tree_constants.h"
 #include "tree_output.h"

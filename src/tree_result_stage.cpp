@@ -2,8 +2,8 @@
 
 #include "tree_result_stage.h"
 
-#include "datamodel_stage.h"
 #include "fault.h"
+#include "indicators.h"
 #include "xml_writer.h"
 
 namespace verdane {

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "fault.h"
+#include "indicators.h"
 #include "text_case.h"
 #include "tree_constants.h"
 #include "tree_output.h"

@@ -20,6 +20,7 @@
 #include "datamodel_stage_link.h"
 #include "datamodel_super_category.h"
 #include "fault.h"
+#include "indicators.h"
 #include "log.h"
 
 namespace verdane {
