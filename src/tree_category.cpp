@@ -3,30 +3,21 @@
 #include "tree_category.h"
 
 #include "fault.h"
+#include "tree_calculation_walk.h"
 #include "tree_output.h"
 
 namespace verdane {
 
 // Building the tree and summing the results.
 
-// Each child sums its own subtree before it is added, in list order.
-// Adding results always succeeds.
 void CategoryNode::calculate_hierarchy_sums() {
-    for (ElementNode& child : children) {
-        child.calculate_hierarchy_sums();
-        results.add_other_results(child.results);
-    }
+    sum_children(children, results);
 }
 
 // Calculation.
 
 ErrorResult CategoryNode::calculate(const Building& bld) {
-    for (ElementNode& element : children) {
-        if (ErrorResult error = element.calculate(bld)) {
-            return error;
-        }
-    }
-    return std::nullopt;
+    return calculate_children(children, bld);
 }
 
 // Text dump and XML export.

@@ -3,30 +3,21 @@
 #include "tree_construction.h"
 
 #include "fault.h"
+#include "tree_calculation_walk.h"
 #include "tree_output.h"
 
 namespace verdane {
 
 // Building the tree and summing the results.
 
-// Each child sums its own subtree before it is added, in list order.
-// Adding results always succeeds.
 void ConstructionNode::calculate_hierarchy_sums() {
-    for (ProductNode& child : children) {
-        child.calculate_hierarchy_sums();
-        results.add_other_results(child.results);
-    }
+    sum_children(children, results);
 }
 
 // Calculation.
 
 ErrorResult ConstructionNode::calculate(const Building& bld, const Element& elm) {
-    for (ProductNode& product : children) {
-        if (ErrorResult error = product.calculate(bld, elm, datamodel)) {
-            return error;
-        }
-    }
-    return std::nullopt;
+    return calculate_children(children, bld, elm, datamodel);
 }
 
 // Text dump and XML export.

@@ -4,30 +4,21 @@
 #include "tree_super_category.h"
 
 #include "fault.h"
+#include "tree_calculation_walk.h"
 #include "tree_output.h"
 
 namespace verdane {
 
 // Building the tree and summing the results.
 
-// Each child sums its own subtree before it is added, in list order.
-// Adding results always succeeds.
 void SuperCategoryNode::calculate_hierarchy_sums() {
-    for (CategoryNode& child : children) {
-        child.calculate_hierarchy_sums();
-        results.add_other_results(child.results);
-    }
+    sum_children(children, results);
 }
 
 // Calculation.
 
 ErrorResult SuperCategoryNode::calculate(const Building& bld) {
-    for (CategoryNode& category : children) {
-        if (ErrorResult error = category.calculate(bld)) {
-            return error;
-        }
-    }
-    return std::nullopt;
+    return calculate_children(children, bld);
 }
 
 // Text dump and XML export.
