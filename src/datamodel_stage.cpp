@@ -81,12 +81,6 @@ void Stage::fmt(std::string& out) const {
     form.close();
 }
 
-std::string Stage::to_string() const {
-    std::string out;
-    fmt(out);
-    return out;
-}
-
 std::optional<double> Stage::get_indicator(std::string_view indicator_id) const {
     const auto index = indicator_index(indicator_id);
     if (!index) {

@@ -10,6 +10,7 @@
 #include "attribute.h"
 #include "indicators.h"
 #include "link.h"
+#include "text_form.h"
 
 namespace verdane {
 
@@ -61,7 +62,7 @@ struct Stage {
 
     // Appends the one-line text form.
     void fmt(std::string& out) const;
-    std::string to_string() const;
+    std::string to_string() const { return text_form_of(*this); }
 
     // The value of an indicator code, compared lower-cased and trimmed; none
     // for any text that is not one of INDICATORS.
