@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "text_case.h"
+#include "lower_trim.h"
 
 namespace verdane {
 namespace {

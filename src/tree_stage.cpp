@@ -10,7 +10,7 @@
 
 #include "fault.h"
 #include "indicators.h"
-#include "text_case.h"
+#include "lower_trim.h"
 #include "tree_constants.h"
 #include "tree_output.h"
 #include "xml_writer.h"
