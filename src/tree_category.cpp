@@ -23,8 +23,7 @@ ErrorResult CategoryNode::calculate(const Building& bld) {
 // Text dump and XML export.
 
 void CategoryNode::print(int32_t level, bool recursive) const {
-    common_print(level, recursive, datamodel.to_string());
-    children_print(children, level, recursive);
+    record_node_print(*this, level, recursive);
 }
 
 void CategoryNode::node_to_xml(XmlEventWriter& writer) const {

@@ -23,8 +23,7 @@ ErrorResult ConstructionNode::calculate(const Building& bld, const Element& elm)
 // Text dump and XML export.
 
 void ConstructionNode::print(int32_t level, bool recursive) const {
-    common_print(level, recursive, datamodel.to_string());
-    children_print(children, level, recursive);
+    record_node_print(*this, level, recursive);
 }
 
 void ConstructionNode::node_to_xml(XmlEventWriter& writer) const {

@@ -24,8 +24,7 @@ ErrorResult ElementNode::calculate(const Building& bld) {
 // Text dump and XML export.
 
 void ElementNode::print(int32_t level, bool recursive) const {
-    common_print(level, recursive, datamodel.to_string());
-    children_print(children, level, recursive);
+    record_node_print(*this, level, recursive);
 }
 
 void ElementNode::node_to_xml(XmlEventWriter& writer) const {

@@ -38,6 +38,14 @@ void children_print(const std::vector<Child>& children, int32_t level, bool recu
     }
 }
 
+// The dump of a node whose record makes its one line, followed by its
+// children when `recursive` is set.
+template <class Node>
+void record_node_print(const Node& node, int32_t level, bool recursive) {
+    common_print(level, recursive, node.datamodel.to_string());
+    children_print(node.children, level, recursive);
+}
+
 // Exports every child, in list order.
 template <class Child>
 void children_to_xml(XmlEventWriter& writer, const std::vector<Child>& children) {
