@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <optional>
 #include <span>
-#include <string_view>
 
 #include "datamodel_operation_indicator_group.h"
 #include "datamodel_stage.h"
@@ -26,39 +25,44 @@ using testing::FULL_STAGE;
 using testing::FULL_STAGE_INDICATORS;
 using testing::read;
 
-// A text and the place in INDICATORS that it names, if any.
+// A text and the place in INDICATORS that it names as a code and as an
+// attribute name, if any: codes compare lower-cased and trimmed of white
+// space (Unicode white space included), attribute names exactly.
 struct PlaceCase {
     const char* text;
-    std::optional<std::size_t> index;
+    std::optional<std::size_t> code;
+    std::optional<std::size_t> attribute;
 };
-
-// Codes compare lower-cased and trimmed of white space, Unicode white space
-// included.
-const PlaceCase CODE_CASES[] = {
-    {"gwp", 0},
-    {" GWP", 0},
-    {"Gwp\t", 0},
-    {" GWP ", 0},
-    {"Gwp", 0},
-    {"ODP", 1},
-    {"pocp", 2},
-    {"ap", 3},
-    {"ep", 4},
-    {"adpe", 5},
-    {"adpf", 6},
-    {"\u00A0adpf\n", 6},
-    {"penr", 7},
-    {"per", 8},
-    {"senr", 9},
-    {"ser", 10},
-    {" SER ", 10},
-    {"\tser\n", 10},
-    {"sum", std::nullopt},
-    {"g wp", std::nullopt},
-    {"", std::nullopt},
-    {"gwp_", std::nullopt},
-    {"gwp2", std::nullopt},
-    {"ODP.", std::nullopt},
+const PlaceCase CASES[] = {
+    {"gwp", 0, std::nullopt},
+    {" GWP", 0, std::nullopt},
+    {"Gwp\t", 0, std::nullopt},
+    {" GWP ", 0, std::nullopt},
+    {"Gwp", 0, std::nullopt},
+    {"GWP", 0, 0},
+    {"GWP ", 0, std::nullopt},
+    {"ODP", 1, 1},
+    {"pocp", 2, std::nullopt},
+    {"ap", 3, std::nullopt},
+    {"ep", 4, std::nullopt},
+    {"adpe", 5, std::nullopt},
+    {"adpf", 6, std::nullopt},
+    {"ADPF", 6, 6},
+    {"\u00A0adpf\n", 6, std::nullopt},
+    {"penr", 7, std::nullopt},
+    {"per", 8, std::nullopt},
+    {"senr", 9, std::nullopt},
+    {"ser", 10, std::nullopt},
+    {"SER", 10, 10},
+    {" SER ", 10, std::nullopt},
+    {"\tser\n", 10, std::nullopt},
+    {"sum", std::nullopt, std::nullopt},
+    {"g wp", std::nullopt, std::nullopt},
+    {"", std::nullopt, std::nullopt},
+    {"gwp_", std::nullopt, std::nullopt},
+    {"gwp2", std::nullopt, std::nullopt},
+    {"ODP.", std::nullopt, std::nullopt},
+    {"ID", std::nullopt, std::nullopt},
 };
 
 // The value at `index` of a row's indicator values in INDICATORS order; none
@@ -70,45 +74,28 @@ std::optional<double> value_at(std::span<const double> values, std::optional<std
     return values[*index];
 }
 
-// `lookup` gives every case its place, and every entry of `names` its own.
-void expect_places(std::optional<std::size_t> (*lookup)(std::string_view),
-                   std::span<const PlaceCase> cases, std::span<const std::string_view> names) {
-    for (const PlaceCase& c : cases) {
+TEST(Indicators, CodesMatchLowerCasedAndTrimmedAttributeNamesExactly) {
+    for (const PlaceCase& c : CASES) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(lookup(c.text), c.index);
+        EXPECT_EQ(indicator_index(c.text), c.code);
+        EXPECT_EQ(indicator_attribute_index(c.text), c.attribute);
     }
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        SCOPED_TRACE(names[i]);
-        EXPECT_EQ(lookup(names[i]), i);
+    for (std::size_t i = 0; i < INDICATORS.size(); ++i) {
+        SCOPED_TRACE(INDICATORS[i]);
+        EXPECT_EQ(indicator_index(INDICATORS[i]), i);
+        EXPECT_EQ(indicator_index(INDICATOR_ATTRIBUTES[i]), i);
+        EXPECT_EQ(indicator_attribute_index(INDICATOR_ATTRIBUTES[i]), i);
+        EXPECT_EQ(indicator_attribute_index(INDICATORS[i]), std::nullopt);
     }
-}
-
-TEST(Indicators, CodesAreFoundLowerCasedAndTrimmed) {
-    expect_places(indicator_index, CODE_CASES, INDICATORS);
-}
-
-TEST(Indicators, AttributeNamesMatchExactly) {
-    const PlaceCase cases[] = {
-        {"GWP", 0},
-        {"ADPF", 6},
-        {"SER", 10},
-        {"gwp", std::nullopt},
-        {"Gwp", std::nullopt},
-        {" GWP", std::nullopt},
-        {"GWP ", std::nullopt},
-        {"", std::nullopt},
-        {"ID", std::nullopt},
-    };
-    expect_places(indicator_attribute_index, cases, INDICATOR_ATTRIBUTES);
 }
 
 TEST(Indicators, RecordsLookTheirValuesUpByCode) {
     const Stage stage = read<Stage>(FULL_STAGE, DB);
     const OperationIndicatorGroup group = read<OperationIndicatorGroup>(FULL_INDICATOR_GROUP, DB);
-    for (const PlaceCase& c : CODE_CASES) {
+    for (const PlaceCase& c : CASES) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(stage.get_indicator(c.text), value_at(FULL_STAGE_INDICATORS, c.index));
-        EXPECT_EQ(group.get_indicator(c.text), value_at(FULL_INDICATOR_GROUP_INDICATORS, c.index));
+        EXPECT_EQ(stage.get_indicator(c.text), value_at(FULL_STAGE_INDICATORS, c.code));
+        EXPECT_EQ(group.get_indicator(c.text), value_at(FULL_INDICATOR_GROUP_INDICATORS, c.code));
     }
     // Each code reads the field at its own place.
     for (std::size_t i = 0; i < INDICATORS.size(); ++i) {
