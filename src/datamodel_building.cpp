@@ -68,12 +68,6 @@ void Building::fmt(std::string& out) const {
     form.close();
 }
 
-std::string Building::to_string() const {
-    std::string out;
-    fmt(out);
-    return out;
-}
-
 // XML export.
 
 void Building::node_to_xml(XmlEventWriter& writer, std::string_view node_name) const {

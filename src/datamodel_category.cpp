@@ -54,12 +54,6 @@ void Category::fmt(std::string& out) const {
     form.close();
 }
 
-std::string Category::to_string() const {
-    std::string out;
-    fmt(out);
-    return out;
-}
-
 // XML export.
 
 void Category::node_to_xml(XmlEventWriter& writer, std::string_view node_name) const {

@@ -42,12 +42,6 @@ void Construction::fmt(std::string& out) const {
     form.close();
 }
 
-std::string Construction::to_string() const {
-    std::string out;
-    fmt(out);
-    return out;
-}
-
 // XML export.
 
 void Construction::node_to_xml(XmlEventWriter& writer, std::string_view node_name) const {

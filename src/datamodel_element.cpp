@@ -57,12 +57,6 @@ void Element::fmt(std::string& out) const {
     form.close();
 }
 
-std::string Element::to_string() const {
-    std::string out;
-    fmt(out);
-    return out;
-}
-
 // XML export.
 
 void Element::node_to_xml(XmlEventWriter& writer, std::string_view node_name) const {

@@ -46,12 +46,6 @@ void Operation::fmt(std::string& out) const {
     form.close();
 }
 
-std::string Operation::to_string() const {
-    std::string out;
-    fmt(out);
-    return out;
-}
-
 // XML export.
 
 void Operation::node_to_xml(XmlEventWriter& writer, std::string_view node_name) const {

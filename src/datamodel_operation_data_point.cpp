@@ -32,10 +32,4 @@ void OperationDataPoint::fmt(std::string& out) const {
     form.close();
 }
 
-std::string OperationDataPoint::to_string() const {
-    std::string out;
-    fmt(out);
-    return out;
-}
-
 }  // namespace verdane

@@ -49,12 +49,6 @@ void OperationIndicatorGroup::fmt(std::string& out) const {
     form.close();
 }
 
-std::string OperationIndicatorGroup::to_string() const {
-    std::string out;
-    fmt(out);
-    return out;
-}
-
 std::optional<double> OperationIndicatorGroup::get_indicator(std::string_view indicator_id) const {
     const auto index = indicator_index(indicator_id);
     if (!index) {

@@ -9,8 +9,9 @@
 #include <string_view>
 
 #include "attribute.h"
-#include "datamodel_stage.h"
+#include "indicators.h"
 #include "link.h"
+#include "text_form.h"
 
 namespace verdane {
 
@@ -51,7 +52,7 @@ struct OperationIndicatorGroup {
 
     // Appends the one-line text form.
     void fmt(std::string& out) const;
-    std::string to_string() const;
+    std::string to_string() const { return text_form_of(*this); }
 
     // The value of an indicator code, compared lower-cased and trimmed; none
     // for any text that is not one of INDICATORS.

@@ -32,10 +32,4 @@ void OperationScenario::fmt(std::string& out) const {
     form.close();
 }
 
-std::string OperationScenario::to_string() const {
-    std::string out;
-    fmt(out);
-    return out;
-}
-
 }  // namespace verdane

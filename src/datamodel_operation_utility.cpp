@@ -36,12 +36,6 @@ void OperationUtility::fmt(std::string& out) const {
     form.close();
 }
 
-std::string OperationUtility::to_string() const {
-    std::string out;
-    fmt(out);
-    return out;
-}
-
 // XML export.
 
 void OperationUtility::node_to_xml(XmlEventWriter& writer, std::string_view node_name) const {

@@ -8,6 +8,7 @@
 
 #include "attribute.h"
 #include "link.h"
+#include "text_form.h"
 
 namespace verdane {
 
@@ -31,7 +32,7 @@ struct OperationUtility {
 
     // Appends the one-line text form.
     void fmt(std::string& out) const;
-    std::string to_string() const;
+    std::string to_string() const { return text_form_of(*this); }
 
     // Writes one element without content named `node_name`, one attribute
     // per field; failures of the writer are dropped.

@@ -35,12 +35,6 @@ void Product::fmt(std::string& out) const {
     form.close();
 }
 
-std::string Product::to_string() const {
-    std::string out;
-    fmt(out);
-    return out;
-}
-
 // XML export.
 
 void Product::node_to_xml(XmlEventWriter& writer, std::string_view node_name) const {

@@ -50,12 +50,6 @@ void ProductLink::fmt(std::string& out) const {
     form.close();
 }
 
-std::string ProductLink::to_string() const {
-    std::string out;
-    fmt(out);
-    return out;
-}
-
 // XML export.
 
 void ProductLink::node_to_xml(XmlEventWriter& writer, std::string_view node_name) const {

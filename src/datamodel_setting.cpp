@@ -31,10 +31,4 @@ void Setting::fmt(std::string& out) const {
     form.close();
 }
 
-std::string Setting::to_string() const {
-    std::string out;
-    fmt(out);
-    return out;
-}
-
 }  // namespace verdane

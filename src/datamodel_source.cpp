@@ -35,10 +35,4 @@ void Source::fmt(std::string& out) const {
     form.close();
 }
 
-std::string Source::to_string() const {
-    std::string out;
-    fmt(out);
-    return out;
-}
-
 }  // namespace verdane

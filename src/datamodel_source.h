@@ -8,6 +8,7 @@
 
 #include "attribute.h"
 #include "link.h"
+#include "text_form.h"
 
 namespace verdane {
 
@@ -29,7 +30,7 @@ struct Source {
 
     // Appends the one-line text form.
     void fmt(std::string& out) const;
-    std::string to_string() const;
+    std::string to_string() const { return text_form_of(*this); }
 };
 
 }  // namespace verdane

@@ -1,65 +1,13 @@
-// Stage records: a "Stages" row, its text form, its indicator lookup, and the indicator codes.
+// Stage records: a "Stages" row, its text form and its indicator lookup.
 
 #include "datamodel_stage.h"
 
-#include "text_case.h"
 #include "text_form.h"
 #include "xml_writer.h"
 
 namespace verdane {
-namespace {
 
 static_assert(Stage::INDICATOR_FIELDS.size() == INDICATORS.size());
-
-// Whether `name` is `code` with every letter in upper case.
-constexpr bool is_upper_case_of(std::string_view name, std::string_view code) {
-    if (name.size() != code.size()) {
-        return false;
-    }
-    for (size_t i = 0; i < code.size(); ++i) {
-        const char c = code[i];
-        if (name[i] != (c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c)) {
-            return false;
-        }
-    }
-    return true;
-}
-
-// The two code lists must stay the same codes in the same order.
-constexpr bool attributes_match_codes() {
-    for (size_t i = 0; i < INDICATORS.size(); ++i) {
-        if (!is_upper_case_of(INDICATOR_ATTRIBUTES[i], INDICATORS[i])) {
-            return false;
-        }
-    }
-    return true;
-}
-static_assert(INDICATOR_ATTRIBUTES.size() == INDICATORS.size() && attributes_match_codes());
-
-}  // namespace
-
-// The place in INDICATORS of an indicator code, compared lower-cased and
-// trimmed; none for any other text.
-std::optional<size_t> indicator_index(std::string_view indicator_id) {
-    const std::string code = lower_trim(indicator_id);
-    for (size_t i = 0; i < INDICATORS.size(); ++i) {
-        if (code == INDICATORS[i]) {
-            return i;
-        }
-    }
-    return std::nullopt;
-}
-
-// The place in INDICATORS of an attribute name, matched exactly against the
-// upper-case codes; none for any other name.
-std::optional<size_t> indicator_attribute_index(std::string_view local_name) {
-    for (size_t i = 0; i < INDICATORS.size(); ++i) {
-        if (local_name == INDICATOR_ATTRIBUTES[i]) {
-            return i;
-        }
-    }
-    return std::nullopt;
-}
 
 bool Stage::from_xml(std::string_view, const XmlAttributes& attributes, uint32_t database_id) {
     for (const XmlAttribute& attribute : attributes) {
@@ -131,12 +79,6 @@ void Stage::fmt(std::string& out) const {
         form.f64(INDICATOR_ATTRIBUTES[i], this->*INDICATOR_FIELDS[i], i + 1 < INDICATORS.size());
     }
     form.close();
-}
-
-std::string Stage::to_string() const {
-    std::string out;
-    fmt(out);
-    return out;
 }
 
 std::optional<double> Stage::get_indicator(std::string_view indicator_id) const {

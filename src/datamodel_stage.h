@@ -1,36 +1,20 @@
 #pragma once
-// Stage records: a "Stages" row, its text form, its indicator lookup, and the indicator codes.
+// Stage records: a "Stages" row, its text form and its indicator lookup.
 
 #include <array>
-#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "attribute.h"
+#include "indicators.h"
 #include "link.h"
+#include "text_form.h"
 
 namespace verdane {
 
 class XmlEventWriter;
-
-// The eleven indicator codes in their fixed order.
-inline constexpr std::array<std::string_view, 11> INDICATORS = {
-    "gwp", "odp", "pocp", "ap", "ep", "adpe", "adpf", "penr", "per", "senr", "ser"};
-
-// The attribute names of the indicator fields, which also label their text-form
-// entries: the codes of INDICATORS in upper case, in the same order.
-inline constexpr std::array<std::string_view, 11> INDICATOR_ATTRIBUTES = {
-    "GWP", "ODP", "POCP", "AP", "EP", "ADPE", "ADPF", "PENR", "PER", "SENR", "SER"};
-
-// The place in INDICATORS of an indicator code, compared lower-cased and
-// trimmed; none for any other text.
-std::optional<std::size_t> indicator_index(std::string_view indicator_id);
-
-// The place in INDICATORS of an attribute name, matched exactly against
-// INDICATOR_ATTRIBUTES; none for any other name.
-std::optional<std::size_t> indicator_attribute_index(std::string_view local_name);
 
 struct Stage {
     static constexpr std::string_view TABLE = "Stages";
@@ -78,7 +62,7 @@ struct Stage {
 
     // Appends the one-line text form.
     void fmt(std::string& out) const;
-    std::string to_string() const;
+    std::string to_string() const { return text_form_of(*this); }
 
     // The value of an indicator code, compared lower-cased and trimmed; none
     // for any text that is not one of INDICATORS.

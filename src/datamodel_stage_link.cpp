@@ -37,12 +37,6 @@ void StageLink::fmt(std::string& out) const {
     form.close();
 }
 
-std::string StageLink::to_string() const {
-    std::string out;
-    fmt(out);
-    return out;
-}
-
 // XML export.
 
 void StageLink::node_to_xml(XmlEventWriter& writer, std::string_view node_name) const {

@@ -34,12 +34,6 @@ void SuperCategory::fmt(std::string& out) const {
     form.close();
 }
 
-std::string SuperCategory::to_string() const {
-    std::string out;
-    fmt(out);
-    return out;
-}
-
 // XML export.
 
 void SuperCategory::node_to_xml(XmlEventWriter& writer, std::string_view node_name) const {

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "datamodel_stage.h"
+#include "indicators.h"
 #include "json_writer.h"
 #include "link.h"
 #include "number_text.h"

@@ -44,10 +44,4 @@ void Link::fmt(std::string& out) const {
     append_decimal(out, row_id);
 }
 
-std::string Link::to_string() const {
-    std::string out;
-    fmt(out);
-    return out;
-}
-
 }  // namespace verdane

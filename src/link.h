@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "text_form.h"
+
 namespace verdane {
 
 struct Link {
@@ -28,7 +30,7 @@ struct Link {
 
     // The text form: database id, a colon, row id.
     void fmt(std::string& out) const;
-    std::string to_string() const;
+    std::string to_string() const { return text_form_of(*this); }
 
     bool operator==(const Link&) const = default;
 };

@@ -35,4 +35,12 @@ class TextForm {
     std::string& out_;
 };
 
+// The text form of `value` in a string of its own: what `value.fmt` appends.
+template <class Value>
+std::string text_form_of(const Value& value) {
+    std::string out;
+    value.fmt(out);
+    return out;
+}
+
 }  // namespace verdane

@@ -1,11 +1,9 @@
 #pragma once
-// The calculation tree: the root, the interface every node offers, the
-// builder that turns the record store into the tree, and the dump's line
-// printer.
+// The calculation tree: the root, the interface every node offers, and the
+// builder that turns the record store into the tree.
 
 #include <concepts>
 #include <cstdint>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -48,10 +46,5 @@ struct RootNode {
     void print(int32_t level, bool recursive) const;
     void node_to_xml(XmlEventWriter& writer) const;
 };
-
-// Writes one dump line to standard output: when `recursive` is set, the prefix
-// "[level]" and twice `level` blanks, then the line and a line feed, in one
-// write. A failed write is a fault.
-void common_print(int32_t level, bool recursive, std::string line);
 
 }  // namespace verdane

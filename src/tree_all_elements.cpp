@@ -4,7 +4,7 @@
 #include "tree_all_elements.h"
 
 #include "fault.h"
-#include "tree.h"
+#include "tree_calculation_walk.h"
 #include "tree_output.h"
 #include "xml_writer.h"
 
@@ -12,24 +12,14 @@ namespace verdane {
 
 // Building the tree and summing the results.
 
-// Each child sums its own subtree before it is added, in list order.
-// Adding results always succeeds.
 void AllElementsNode::calculate_hierarchy_sums() {
-    for (SuperCategoryNode& child : children) {
-        child.calculate_hierarchy_sums();
-        results.add_other_results(child.results);
-    }
+    sum_children(children, results);
 }
 
 // Calculation.
 
 ErrorResult AllElementsNode::calculate(const Building& bld) {
-    for (SuperCategoryNode& super_category : children) {
-        if (ErrorResult error = super_category.calculate(bld)) {
-            return error;
-        }
-    }
-    return std::nullopt;
+    return calculate_children(children, bld);
 }
 
 // Text dump and XML export.

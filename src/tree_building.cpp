@@ -3,7 +3,6 @@
 #include "tree_building.h"
 
 #include "fault.h"
-#include "tree.h"
 #include "tree_output.h"
 #include "xml_writer.h"
 

@@ -3,38 +3,27 @@
 #include "tree_construction.h"
 
 #include "fault.h"
-#include "tree.h"
+#include "tree_calculation_walk.h"
 #include "tree_output.h"
 
 namespace verdane {
 
 // Building the tree and summing the results.
 
-// Each child sums its own subtree before it is added, in list order.
-// Adding results always succeeds.
 void ConstructionNode::calculate_hierarchy_sums() {
-    for (ProductNode& child : children) {
-        child.calculate_hierarchy_sums();
-        results.add_other_results(child.results);
-    }
+    sum_children(children, results);
 }
 
 // Calculation.
 
 ErrorResult ConstructionNode::calculate(const Building& bld, const Element& elm) {
-    for (ProductNode& product : children) {
-        if (ErrorResult error = product.calculate(bld, elm, datamodel)) {
-            return error;
-        }
-    }
-    return std::nullopt;
+    return calculate_children(children, bld, elm, datamodel);
 }
 
 // Text dump and XML export.
 
 void ConstructionNode::print(int32_t level, bool recursive) const {
-    common_print(level, recursive, datamodel.to_string());
-    children_print(children, level, recursive);
+    record_node_print(*this, level, recursive);
 }
 
 void ConstructionNode::node_to_xml(XmlEventWriter& writer) const {

@@ -1,9 +1,7 @@
 #pragma once
 // Element nodes: one enabled element and its construction.
 
-#include <compare>
 #include <cstdint>
-#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -12,13 +10,14 @@
 #include "datamodel_source.h"
 #include "shared_error.h"
 #include "tree_construction.h"
+#include "tree_node_order.h"
 #include "tree_results.h"
 
 namespace verdane {
 
 class XmlEventWriter;
 
-struct ElementNode {
+struct ElementNode : NodeOrder<ElementNode> {
     static constexpr std::string_view NODE_NAME = "Element";
 
     std::string_view node_type = NODE_NAME;
@@ -38,19 +37,8 @@ struct ElementNode {
     // Sums every construction (after its own sums) into the element.
     void calculate_hierarchy_sums();
 
-    // Ordered by the element's order; equal only when both stand for the same
-    // record.
-    std::strong_ordering cmp(const ElementNode& other) const {
-        return datamodel.order <=> other.datamodel.order;
-    }
-    std::optional<std::strong_ordering> partial_cmp(const ElementNode& other) const {
-        return cmp(other);
-    }
-    bool eq(const ElementNode& other) const {
-        return datamodel.link.combined_id == other.datamodel.link.combined_id;
-    }
-    bool operator==(const ElementNode& other) const { return eq(other); }
-    std::strong_ordering operator<=>(const ElementNode& other) const { return cmp(other); }
+    // Siblings are ordered by the element's order.
+    int32_t order_key() const { return datamodel.order; }
 
     void print(int32_t level, bool recursive) const;
     void node_to_xml(XmlEventWriter& writer) const;

@@ -3,7 +3,6 @@
 #include "tree_operation.h"
 
 #include "fault.h"
-#include "tree.h"
 #include "tree_output.h"
 
 namespace verdane {

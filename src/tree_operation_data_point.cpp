@@ -4,7 +4,6 @@
 #include "tree_operation_data_point.h"
 
 #include "fault.h"
-#include "tree.h"
 #include "tree_output.h"
 #include "xml_writer.h"
 
@@ -13,8 +12,7 @@ namespace verdane {
 // Text dump and XML export.
 
 void OperationDataPointNode::print(int32_t level, bool recursive) const {
-    common_print(level, recursive, datamodel.to_string());
-    children_print(children, level, recursive);
+    record_node_print(*this, level, recursive);
 }
 
 // The data point branch carries nothing of its records, and every failure of

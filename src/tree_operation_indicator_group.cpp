@@ -4,7 +4,6 @@
 #include "tree_operation_indicator_group.h"
 
 #include "fault.h"
-#include "tree.h"
 #include "tree_output.h"
 #include "xml_writer.h"
 

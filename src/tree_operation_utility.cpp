@@ -8,10 +8,9 @@
 #include <string>
 #include <utility>
 
-#include "datamodel_stage.h"
 #include "fault.h"
+#include "indicators.h"
 #include "number_text.h"
-#include "tree.h"
 #include "tree_constants.h"
 #include "tree_output.h"
 #include "xml_writer.h"

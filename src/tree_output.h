@@ -1,15 +1,21 @@
 #pragma once
-// The walks over a node's children that the text dump and the XML export of
-// every node type share.
+// The dump's line printer and the walks over a node's children that the text
+// dump and the XML export of every node type share.
 
 #include <cstdint>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "fault.h"
 #include "xml_writer.h"
 
 namespace verdane {
+
+// Writes one dump line to standard output: when `recursive` is set, the prefix
+// "[level]" and twice `level` blanks, then the line and a line feed, in one
+// write. A failed write is a fault.
+void common_print(int32_t level, bool recursive, std::string line);
 
 // The level at which a recursive dump prints a node's children. A level that
 // would leave the i32 range is a fault rather than a wrapped number.
@@ -30,6 +36,14 @@ void children_print(const std::vector<Child>& children, int32_t level, bool recu
     for (const Child& child : children) {
         child.print(next, true);
     }
+}
+
+// The dump of a node whose record makes its one line, followed by its
+// children when `recursive` is set.
+template <class Node>
+void record_node_print(const Node& node, int32_t level, bool recursive) {
+    common_print(level, recursive, node.datamodel.to_string());
+    children_print(node.children, level, recursive);
 }
 
 // Exports every child, in list order.

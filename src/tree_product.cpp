@@ -7,8 +7,7 @@
 #include <utility>
 
 #include "fault.h"
-#include "text_case.h"
-#include "tree.h"
+#include "lower_trim.h"
 #include "tree_constants.h"
 #include "tree_output.h"
 #include "xml_writer.h"

@@ -2,7 +2,6 @@
 // Product nodes: one product of a construction, its amounts and weights, and
 // its stages.
 
-#include <compare>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -17,6 +16,7 @@
 #include "datamodel_product_link.h"
 #include "datamodel_source.h"
 #include "shared_error.h"
+#include "tree_node_order.h"
 #include "tree_results.h"
 #include "tree_stage.h"
 
@@ -24,7 +24,7 @@ namespace verdane {
 
 class XmlEventWriter;
 
-struct ProductNode {
+struct ProductNode : NodeOrder<ProductNode> {
     static constexpr std::string_view NODE_NAME = "Product";
 
     std::string_view node_type = NODE_NAME;
@@ -59,19 +59,9 @@ struct ProductNode {
     // Adds each stage's results into the product's.
     void calculate_hierarchy_sums();
 
-    // Ordered by the product link's order; equal only when both stand for the
-    // same product record.
-    std::strong_ordering cmp(const ProductNode& other) const {
-        return linkmodel.order <=> other.linkmodel.order;
-    }
-    std::optional<std::strong_ordering> partial_cmp(const ProductNode& other) const {
-        return cmp(other);
-    }
-    bool eq(const ProductNode& other) const {
-        return datamodel.link.combined_id == other.datamodel.link.combined_id;
-    }
-    bool operator==(const ProductNode& other) const { return eq(other); }
-    std::strong_ordering operator<=>(const ProductNode& other) const { return cmp(other); }
+    // Siblings are ordered by the product link's order, while the product
+    // record, not the link, is the node's identity.
+    uint32_t order_key() const { return linkmodel.order; }
 
     void print(int32_t level, bool recursive) const;
     void node_to_xml(XmlEventWriter& writer) const;

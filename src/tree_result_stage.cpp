@@ -5,8 +5,8 @@
 #include <bit>
 #include <utility>
 
-#include "datamodel_stage.h"
 #include "fault.h"
+#include "indicators.h"
 #include "xml_writer.h"
 
 namespace verdane {

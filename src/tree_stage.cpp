@@ -9,8 +9,8 @@
 #include <utility>
 
 #include "fault.h"
-#include "text_case.h"
-#include "tree.h"
+#include "indicators.h"
+#include "lower_trim.h"
 #include "tree_constants.h"
 #include "tree_output.h"
 #include "xml_writer.h"

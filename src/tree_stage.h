@@ -2,9 +2,7 @@
 // Stage nodes: one stage of a product, with the results of its own stage and
 // of its replacements.
 
-#include <compare>
 #include <cstdint>
-#include <optional>
 #include <string_view>
 
 #include "datamodel_building.h"
@@ -17,13 +15,14 @@
 #include "datamodel_stage.h"
 #include "datamodel_stage_link.h"
 #include "shared_error.h"
+#include "tree_node_order.h"
 #include "tree_results.h"
 
 namespace verdane {
 
 class XmlEventWriter;
 
-struct StageNode {
+struct StageNode : NodeOrder<StageNode> {
     static constexpr std::string_view NODE_NAME = "Stage";
 
     std::string_view node_type = NODE_NAME;
@@ -47,19 +46,8 @@ struct StageNode {
                           const Product& prd, const ProductLink& prd_link,
                           double calc_indicator_amount_a1_3, double weight);
 
-    // Ordered by the stage link's stage text, byte by byte; equal only when
-    // both stand for the same stage record.
-    std::strong_ordering cmp(const StageNode& other) const {
-        return std::string_view(linkmodel.stage) <=> std::string_view(other.linkmodel.stage);
-    }
-    std::optional<std::strong_ordering> partial_cmp(const StageNode& other) const {
-        return cmp(other);
-    }
-    bool eq(const StageNode& other) const {
-        return datamodel.link.combined_id == other.datamodel.link.combined_id;
-    }
-    bool operator==(const StageNode& other) const { return eq(other); }
-    std::strong_ordering operator<=>(const StageNode& other) const { return cmp(other); }
+    // Siblings are ordered by the stage link's stage text, byte by byte.
+    std::string_view order_key() const { return linkmodel.stage; }
 
     void print(int32_t level, bool recursive) const;
     void node_to_xml(XmlEventWriter& writer) const;

@@ -4,38 +4,27 @@
 #include "tree_super_category.h"
 
 #include "fault.h"
-#include "tree.h"
+#include "tree_calculation_walk.h"
 #include "tree_output.h"
 
 namespace verdane {
 
 // Building the tree and summing the results.
 
-// Each child sums its own subtree before it is added, in list order.
-// Adding results always succeeds.
 void SuperCategoryNode::calculate_hierarchy_sums() {
-    for (CategoryNode& child : children) {
-        child.calculate_hierarchy_sums();
-        results.add_other_results(child.results);
-    }
+    sum_children(children, results);
 }
 
 // Calculation.
 
 ErrorResult SuperCategoryNode::calculate(const Building& bld) {
-    for (CategoryNode& category : children) {
-        if (ErrorResult error = category.calculate(bld)) {
-            return error;
-        }
-    }
-    return std::nullopt;
+    return calculate_children(children, bld);
 }
 
 // Text dump and XML export.
 
 void SuperCategoryNode::print(int32_t level, bool recursive) const {
-    common_print(level, recursive, datamodel.to_string());
-    children_print(children, level, recursive);
+    record_node_print(*this, level, recursive);
 }
 
 void SuperCategoryNode::node_to_xml(XmlEventWriter& writer) const {

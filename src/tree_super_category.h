@@ -2,9 +2,7 @@
 // Super category nodes: one super category of the reference database and its
 // categories.
 
-#include <compare>
 #include <cstdint>
-#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -12,13 +10,14 @@
 #include "datamodel_super_category.h"
 #include "shared_error.h"
 #include "tree_category.h"
+#include "tree_node_order.h"
 #include "tree_results.h"
 
 namespace verdane {
 
 class XmlEventWriter;
 
-struct SuperCategoryNode {
+struct SuperCategoryNode : NodeOrder<SuperCategoryNode> {
     static constexpr std::string_view NODE_NAME = "SuperCategory";
 
     std::string_view node_type = NODE_NAME;
@@ -37,19 +36,8 @@ struct SuperCategoryNode {
     // Sums every category (after its own sums) into the super category.
     void calculate_hierarchy_sums();
 
-    // Ordered by the super category's order; equal only when both stand for
-    // the same record.
-    std::strong_ordering cmp(const SuperCategoryNode& other) const {
-        return datamodel.order <=> other.datamodel.order;
-    }
-    std::optional<std::strong_ordering> partial_cmp(const SuperCategoryNode& other) const {
-        return cmp(other);
-    }
-    bool eq(const SuperCategoryNode& other) const {
-        return datamodel.link.combined_id == other.datamodel.link.combined_id;
-    }
-    bool operator==(const SuperCategoryNode& other) const { return eq(other); }
-    std::strong_ordering operator<=>(const SuperCategoryNode& other) const { return cmp(other); }
+    // Siblings are ordered by the super category's order.
+    int32_t order_key() const { return datamodel.order; }
 
     void print(int32_t level, bool recursive) const;
     void node_to_xml(XmlEventWriter& writer) const;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "fault.h"
+#include "indicators.h"
 #include "tree_building.h"
 #include "tree_constants.h"
 #include "tree_operation.h"

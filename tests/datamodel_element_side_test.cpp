@@ -1,12 +1,10 @@
 // Tests of the element-side records: reading their rows, the rule on "None",
-// the skip routes, the text forms, the indicator lookup and deep copies.
+// the skip routes, the text forms and deep copies.
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "attribute.h"
@@ -19,138 +17,33 @@
 #include "datamodel_stage.h"
 #include "datamodel_stage_link.h"
 #include "datamodel_super_category.h"
-#include "fault.h"
+#include "indicators.h"
 #include "log.h"
+#include "record_rows.h"
 
 namespace verdane {
 namespace {
 
 constexpr uint32_t DB = 7;
 
-template <class Record>
-Record read(const XmlAttributes& attributes, uint32_t database_id = DB) {
-    Record record;
-    EXPECT_TRUE(record.from_xml(Record::TABLE, attributes, database_id));
-    return record;
-}
-
-// Everything a row leaves in its record that the text form does not show.
-template <class Record>
-std::string summary(const Record& record) {
-    std::string out = record.to_string() + " link " + record.link.to_string();
-    if constexpr (requires { record.parsed_construction_link; }) {
-        out += " parsed " + record.parsed_construction_link.to_string();
-    } else if constexpr (requires { record.parsed_product_link; }) {
-        out += " parsed " + record.parsed_product_link.to_string();
-    } else if constexpr (requires { record.parsed_stage_link; }) {
-        out += " parsed " + record.parsed_stage_link.to_string();
-    }
-    return out;
-}
-
-// Reads one row of any of the nine tables, for the tables of cases below.
-struct Reader {
-    std::string (*text)(const XmlAttributes&);
-    std::string (*summary)(const XmlAttributes&);
-    void (*from_xml)(const XmlAttributes&);
-};
-
-template <class Record>
-Reader reader() {
-    return Reader{
-        [](const XmlAttributes& a) { return read<Record>(a).to_string(); },
-        [](const XmlAttributes& a) { return summary(read<Record>(a)); },
-        [](const XmlAttributes& a) {
-            Record record;
-            record.from_xml(Record::TABLE, a, DB);
-        },
-    };
-}
-
-// The message of the fault that reading the row raises, or "" without fault.
-std::string fault_message(const Reader& reader, const XmlAttributes& attributes) {
-    try {
-        reader.from_xml(attributes);
-    } catch (const Fault& fault) {
-        return fault.what();
-    }
-    return "";
-}
-
-const XmlAttributes FULL_ELEMENT = {
-    {"ID", "1"},        {"BuildingID", "2"}, {"ConstructionLink", "0:12"},
-    {"SourceID", "3"},  {"Enabled", "True"}, {"Name", "Outer wall"},
-    {"Amount", "12.5"}, {"Order", "-1"},     {"Comment", "say \"hi\""},
-};
-const XmlAttributes FULL_CONSTRUCTION = {
-    {"ID", "4"},    {"CategoryID", "5"}, {"SourceID", "6"}, {"Name", "Brick wall"},
-    {"Unit", "m2"}, {"Comment", "c"},
-};
-const XmlAttributes FULL_PRODUCT_LINK = {
-    {"ID", "8"},        {"ConstructionID", "4"}, {"ProductLink", "5:9"}, {"Order", "+3"},
-    {"Amount", "0.25"}, {"Density", "1800"},     {"Lifespan", "50"},     {"Transport", "1e3"},
-};
-const XmlAttributes FULL_PRODUCT = {
-    {"ID", "9"}, {"SourceID", "2"}, {"Name", "Brick"}, {"Comment", ""}};
-const XmlAttributes FULL_STAGE_LINK = {
-    {"ID", "10"}, {"ProductID", "9"}, {"StageLink", "0:11"}, {"Stage", "a1_3"}};
-const XmlAttributes FULL_STAGE = {
-    {"ID", "11"},
-    {"CategoryID", "12"},
-    {"SourceID", "13"},
-    {"Name", "Brick A1"},
-    {"Stage", "A1_3"},
-    {"StageUnit", "kg"},
-    {"IndicatorUnit", "kg"},
-    {"Factor", "1."},
-    {"Density", ".5"},
-    {"Quantity", "-0"},
-    {"DefaultCLink", "x"},
-    {"DefaultDLink", ""},
-    {"ExternalSource", "oekobaudat"},
-    {"ExternalID", "e-1"},
-    {"ExternalUrl", "http://e/1"},
-    {"Comment", "z"},
-    {"GWP", "1"},
-    {"ODP", "2"},
-    {"POCP", "3"},
-    {"AP", "4"},
-    {"EP", "5"},
-    {"ADPE", "6"},
-    {"ADPF", "7"},
-    {"PENR", "8"},
-    {"PER", "9"},
-    {"SENR", "inf"},
-    {"SER", "-2.5e-3"},
-};
-const XmlAttributes FULL_SUPER_CATEGORY = {{"ID", "3"}, {"Name", "Walls"}, {"Order", "2"}};
-const XmlAttributes FULL_CATEGORY = {
-    {"ID", "14"},    {"IsStage", "FALSE"},     {"Name", "Outer walls"},
-    {"Order", "-1"}, {"SuperCategoryID", "3"}, {"Units", "m2;kg"},
-};
-const XmlAttributes FULL_SOURCE = {
-    {"ID", "2"}, {"Name", "Oekobaudat"}, {"Official", "true"}, {"Readonly", "false"}};
-
-// One full row of each table, in the order of the tables.
-struct FullRow {
-    std::string_view table;
-    Reader reader;
-    XmlAttributes attributes;
-};
-const FullRow FULL_ROWS[] = {
-    {Element::TABLE, reader<Element>(), FULL_ELEMENT},
-    {Construction::TABLE, reader<Construction>(), FULL_CONSTRUCTION},
-    {ProductLink::TABLE, reader<ProductLink>(), FULL_PRODUCT_LINK},
-    {Product::TABLE, reader<Product>(), FULL_PRODUCT},
-    {StageLink::TABLE, reader<StageLink>(), FULL_STAGE_LINK},
-    {Stage::TABLE, reader<Stage>(), FULL_STAGE},
-    {SuperCategory::TABLE, reader<SuperCategory>(), FULL_SUPER_CATEGORY},
-    {Category::TABLE, reader<Category>(), FULL_CATEGORY},
-    {Source::TABLE, reader<Source>(), FULL_SOURCE},
-};
+using testing::fault_message;
+using testing::FULL_CATEGORY;
+using testing::FULL_CONSTRUCTION;
+using testing::FULL_ELEMENT;
+using testing::FULL_PRODUCT;
+using testing::FULL_PRODUCT_LINK;
+using testing::FULL_SOURCE;
+using testing::FULL_STAGE;
+using testing::FULL_STAGE_INDICATORS;
+using testing::FULL_STAGE_LINK;
+using testing::FULL_SUPER_CATEGORY;
+using testing::read;
+using testing::row_reader;
+using testing::RowReader;
+using testing::summary;
 
 TEST(ElementSideRecords, RowsFillTheirFields) {
-    const auto element = read<Element>(FULL_ELEMENT);
+    const auto element = read<Element>(FULL_ELEMENT, DB);
     EXPECT_EQ(element.link, Link(DB, 1));
     EXPECT_EQ(element.id, 1u);
     EXPECT_EQ(element.building_id, 2u);
@@ -163,7 +56,7 @@ TEST(ElementSideRecords, RowsFillTheirFields) {
     EXPECT_EQ(element.comment, "say \"hi\"");
     EXPECT_EQ(element.parsed_construction_link, Link(DB, 12));
 
-    const auto construction = read<Construction>(FULL_CONSTRUCTION);
+    const auto construction = read<Construction>(FULL_CONSTRUCTION, DB);
     EXPECT_EQ(construction.link, Link(DB, 4));
     EXPECT_EQ(construction.category_id, 5u);
     EXPECT_EQ(construction.source_id, 6u);
@@ -171,7 +64,7 @@ TEST(ElementSideRecords, RowsFillTheirFields) {
     EXPECT_EQ(construction.unit, "m2");
     EXPECT_EQ(construction.comment, "c");
 
-    const auto product_link = read<ProductLink>(FULL_PRODUCT_LINK);
+    const auto product_link = read<ProductLink>(FULL_PRODUCT_LINK, DB);
     EXPECT_EQ(product_link.link, Link(DB, 8));
     EXPECT_EQ(product_link.construction_id, 4u);
     EXPECT_EQ(product_link.product_link, "5:9");
@@ -182,20 +75,20 @@ TEST(ElementSideRecords, RowsFillTheirFields) {
     EXPECT_EQ(product_link.transport, 1000.0);
     EXPECT_EQ(product_link.parsed_product_link, Link(5, 9));
 
-    const auto product = read<Product>(FULL_PRODUCT);
+    const auto product = read<Product>(FULL_PRODUCT, DB);
     EXPECT_EQ(product.link, Link(DB, 9));
     EXPECT_EQ(product.source_id, 2u);
     EXPECT_EQ(product.name, "Brick");
     EXPECT_EQ(product.comment, "");
 
-    const auto stage_link = read<StageLink>(FULL_STAGE_LINK);
+    const auto stage_link = read<StageLink>(FULL_STAGE_LINK, DB);
     EXPECT_EQ(stage_link.link, Link(DB, 10));
     EXPECT_EQ(stage_link.product_id, 9u);
     EXPECT_EQ(stage_link.stage_link, "0:11");
     EXPECT_EQ(stage_link.stage, "a1_3");
     EXPECT_EQ(stage_link.parsed_stage_link, Link(DB, 11));
 
-    const auto stage = read<Stage>(FULL_STAGE);
+    const auto stage = read<Stage>(FULL_STAGE, DB);
     EXPECT_EQ(stage.link, Link(DB, 11));
     EXPECT_EQ(stage.category_id, 12u);
     EXPECT_EQ(stage.source_id, 13u);
@@ -212,18 +105,17 @@ TEST(ElementSideRecords, RowsFillTheirFields) {
     EXPECT_EQ(stage.external_id, "e-1");
     EXPECT_EQ(stage.external_url, "http://e/1");
     EXPECT_EQ(stage.comment, "z");
-    const double indicators[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, INFINITY, -2.5e-3};
     for (size_t i = 0; i < INDICATORS.size(); ++i) {
         SCOPED_TRACE(INDICATORS[i]);
-        EXPECT_EQ(stage.*Stage::INDICATOR_FIELDS[i], indicators[i]);
+        EXPECT_EQ(stage.*Stage::INDICATOR_FIELDS[i], FULL_STAGE_INDICATORS[i]);
     }
 
-    const auto super_category = read<SuperCategory>(FULL_SUPER_CATEGORY);
+    const auto super_category = read<SuperCategory>(FULL_SUPER_CATEGORY, DB);
     EXPECT_EQ(super_category.link, Link(DB, 3));
     EXPECT_EQ(super_category.name, "Walls");
     EXPECT_EQ(super_category.order, 2);
 
-    const auto category = read<Category>(FULL_CATEGORY);
+    const auto category = read<Category>(FULL_CATEGORY, DB);
     EXPECT_EQ(category.link, Link(DB, 14));
     EXPECT_FALSE(category.is_stage);
     EXPECT_EQ(category.name, "Outer walls");
@@ -231,7 +123,7 @@ TEST(ElementSideRecords, RowsFillTheirFields) {
     EXPECT_EQ(category.super_category_id, 3u);
     EXPECT_EQ(category.units, (std::vector<std::string>{"m2", "kg"}));
 
-    const auto source = read<Source>(FULL_SOURCE);
+    const auto source = read<Source>(FULL_SOURCE, DB);
     EXPECT_EQ(source.link, Link(DB, 2));
     EXPECT_EQ(source.name, "Oekobaudat");
     EXPECT_TRUE(source.official);
@@ -243,41 +135,41 @@ TEST(ElementSideRecords, RowsFillTheirFields) {
 TEST(ElementSideRecords, TextFormsAreExact) {
     struct Case {
         const char* what;
-        Reader reader;
+        RowReader reader;
         XmlAttributes attributes;
         std::string expected;
     };
     const Case cases[] = {
-        {"full element", reader<Element>(), FULL_ELEMENT,
+        {"full element", row_reader<Element>(DB), FULL_ELEMENT,
          "<Element ID=\"1\", BuildingID=\"2\", ConstructionLink=\"0:12\", SourceID=\"3\", "
          "Enabled=\"true\", Name=\"Outer wall\", Amount=\"12.5\", Order=\"-1\", "
          "Comment=\"say \"hi\"\">"},
         {"bare element",
-         reader<Element>(),
+         row_reader<Element>(DB),
          {{"ConstructionLink", "5:6"}},
          "<Element ID=\"0\", BuildingID=\"0\", ConstructionLink=\"5:6\", SourceID=\"0\", "
          "Enabled=\"false\", Name=\"\", Amount=\"0\", Order=\"0\", Comment=\"\">"},
-        {"full construction", reader<Construction>(), FULL_CONSTRUCTION,
+        {"full construction", row_reader<Construction>(DB), FULL_CONSTRUCTION,
          "<Construction ID=\"4\", CategoryID=\"5\", SourceID=\"6\", Name=\"Brick wall\", "
          "Unit=\"m2\", Comment=\"c\">"},
         {"bare construction",
-         reader<Construction>(),
+         row_reader<Construction>(DB),
          {},
          "<Construction ID=\"0\", CategoryID=\"0\", SourceID=\"0\", Name=\"\", Unit=\"\", "
          "Comment=\"\">"},
-        {"full product link", reader<ProductLink>(), FULL_PRODUCT_LINK,
+        {"full product link", row_reader<ProductLink>(DB), FULL_PRODUCT_LINK,
          "<ProductLink ID=\"8\", ConstructionID=\"4\", ProductLink=\"5:9\", Order=\"3\", "
          "Amount=\"0.25\", Density=\"1800\", Lifespan=\"50\", Transport=\"1000\">"},
         {"bare product link",
-         reader<ProductLink>(),
+         row_reader<ProductLink>(DB),
          {{"ProductLink", "0:1"}},
          "<ProductLink ID=\"0\", ConstructionID=\"0\", ProductLink=\"0:1\", Order=\"0\", "
          "Amount=\"0\", Density=\"0\", Lifespan=\"0\", Transport=\"0\">"},
-        {"full product", reader<Product>(), FULL_PRODUCT,
+        {"full product", row_reader<Product>(DB), FULL_PRODUCT,
          "<Product ID=\"9\", SourceID=\"2\", Name=\"Brick\", Comment=\"\">"},
-        {"full stage link", reader<StageLink>(), FULL_STAGE_LINK,
+        {"full stage link", row_reader<StageLink>(DB), FULL_STAGE_LINK,
          "<StageLink ID=\"10\", ProductID=\"9\", StageLink=\"0:11\", Stage=\"a1_3\">"},
-        {"full stage", reader<Stage>(), FULL_STAGE,
+        {"full stage", row_reader<Stage>(DB), FULL_STAGE,
          "<Stage ID=\"11\", CategoryID=\"12\", SourceID=\"13\", Name=\"Brick A1\", "
          "Stage=\"A1_3\", StageUnit=\"kg\", IndicatorUnit=\"kg\", Factor=\"1\", "
          "Density=\"0.5\", Quantity=\"0\", DefaultCLink=\"x\", DefaultDLink=\"\", "
@@ -285,50 +177,42 @@ TEST(ElementSideRecords, TextFormsAreExact) {
          "Comment=\"z\", GWP=\"1\", ODP=\"2\", POCP=\"3\", AP=\"4\", EP=\"5\", ADPE=\"6\", "
          "ADPF=\"7\", PENR=\"8\", PER=\"9\", SENR=\"inf\", SER=\"-0.0025\">"},
         {"bare stage",
-         reader<Stage>(),
+         row_reader<Stage>(DB),
          {{"GWP", "NaN"}},
          "<Stage ID=\"0\", CategoryID=\"0\", SourceID=\"0\", Name=\"\", Stage=\"\", "
          "StageUnit=\"\", IndicatorUnit=\"\", Factor=\"0\", Density=\"0\", Quantity=\"0\", "
          "DefaultCLink=\"\", DefaultDLink=\"\", ExternalSource=\"\", ExternalID=\"\", "
          "ExternalUrl=\"\", Comment=\"\", GWP=\"NaN\", ODP=\"0\", POCP=\"0\", AP=\"0\", "
          "EP=\"0\", ADPE=\"0\", ADPF=\"0\", PENR=\"0\", PER=\"0\", SENR=\"0\", SER=\"0\">"},
-        {"full super category", reader<SuperCategory>(), FULL_SUPER_CATEGORY,
+        {"full super category", row_reader<SuperCategory>(DB), FULL_SUPER_CATEGORY,
          "<SuperCategory ID=\"3\", Name=\"Walls\", Order=\"2\",>"},
         {"negative order",
-         reader<SuperCategory>(),
+         row_reader<SuperCategory>(DB),
          {{"Order", "-1"}},
          "<SuperCategory ID=\"0\", Name=\"\", Order=\"-1\",>"},
-        {"full category", reader<Category>(), FULL_CATEGORY,
+        {"full category", row_reader<Category>(DB), FULL_CATEGORY,
          "<Category ID=\"14\", IsStage=\"false\", Name=\"Outer walls\", Order=\"-1\", "
          "SuperCategoryID=\"3\", Units=\"m2,kg,\">"},
         {"bare category",
-         reader<Category>(),
+         row_reader<Category>(DB),
          {},
          "<Category ID=\"0\", IsStage=\"false\", Name=\"\", Order=\"0\", "
          "SuperCategoryID=\"None\", Units=\"\">"},
         {"category with one empty unit",
-         reader<Category>(),
+         row_reader<Category>(DB),
          {{"Units", ""}},
          "<Category ID=\"0\", IsStage=\"false\", Name=\"\", Order=\"0\", "
          "SuperCategoryID=\"None\", Units=\",\">"},
-        {"full source", reader<Source>(), FULL_SOURCE,
+        {"full source", row_reader<Source>(DB), FULL_SOURCE,
          "<Source ID=\"2\", Name=\"Oekobaudat\", Official=\"true\", Readonly=\"false\",>"},
         {"bare source",
-         reader<Source>(),
+         row_reader<Source>(DB),
          {},
          "<Source ID=\"0\", Name=\"\", Official=\"false\", Readonly=\"false\",>"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(c.reader.text(c.attributes), c.expected);
-    }
-}
-
-TEST(ElementSideRecords, AttributeOrderDoesNotMatter) {
-    for (const FullRow& row : FULL_ROWS) {
-        SCOPED_TRACE(row.table);
-        const XmlAttributes reversed(row.attributes.rbegin(), row.attributes.rend());
-        EXPECT_EQ(row.reader.summary(reversed), row.reader.summary(row.attributes));
     }
 }
 
@@ -345,27 +229,27 @@ TEST(ElementSideRecords, ConstructionLinkNoneDropsTheRow) {
 TEST(ElementSideRecords, LinkTextsAreParsedWithTheRowsDatabase) {
     struct Case {
         const char* what;
-        Reader reader;
+        RowReader reader;
         XmlAttributes attributes;
         std::string expected;
     };
     const Case cases[] = {
         {"own database",
-         reader<Element>(),
+         row_reader<Element>(DB),
          {{"ID", "1"}, {"ConstructionLink", "0:12"}},
          "ConstructionLink=\"0:12\", SourceID=\"0\", Enabled=\"false\", Name=\"\", "
          "Amount=\"0\", Order=\"0\", Comment=\"\"> link 7:1 parsed 7:12"},
         {"other database",
-         reader<Element>(),
+         row_reader<Element>(DB),
          {{"ConstructionLink", "+5:+3"}},
          "ConstructionLink=\"+5:+3\", SourceID=\"0\", Enabled=\"false\", Name=\"\", "
          "Amount=\"0\", Order=\"0\", Comment=\"\"> link 7:0 parsed 5:3"},
         {"product link",
-         reader<ProductLink>(),
+         row_reader<ProductLink>(DB),
          {{"ProductLink", "0:4"}},
          "Transport=\"0\"> link 7:0 parsed 7:4"},
         {"stage link",
-         reader<StageLink>(),
+         row_reader<StageLink>(DB),
          {{"StageLink", "3735928559:2"}},
          "Stage=\"\"> link 7:0 parsed 3735928559:2"},
     };
@@ -381,83 +265,69 @@ TEST(ElementSideRecords, RejectedRowsFaultWithTheirMessage) {
     const std::string missing_colon = "Not a full link (Missing colon)";
     struct Case {
         const char* what;
-        Reader reader;
+        RowReader reader;
         XmlAttributes attributes;
         std::string message;
     };
     const Case cases[] = {
-        {"lower-case none", reader<Element>(), {{"ConstructionLink", "none"}}, missing_colon},
-        {"None after a blank", reader<Element>(), {{"ConstructionLink", " None"}}, missing_colon},
-        {"no ConstructionLink", reader<Element>(), {{"ID", "1"}}, missing_colon},
+        {"lower-case none", row_reader<Element>(DB), {{"ConstructionLink", "none"}}, missing_colon},
+        {"None after a blank",
+         row_reader<Element>(DB),
+         {{"ConstructionLink", " None"}},
+         missing_colon},
+        {"no ConstructionLink", row_reader<Element>(DB), {{"ID", "1"}}, missing_colon},
         {"None with a bad amount",
-         reader<Element>(),
+         row_reader<Element>(DB),
          {{"ConstructionLink", "None"}, {"Amount", "1,5"}},
          "cannot parse \"1,5\" as f64 (attribute Amount of Elements)"},
         {"bad row id",
-         reader<Element>(),
+         row_reader<Element>(DB),
          {{"ConstructionLink", "0:x"}},
          "cannot parse \"x\" as u32 (row id of link \"0:x\")"},
         {"Enabled 1",
-         reader<Element>(),
+         row_reader<Element>(DB),
          {{"ConstructionLink", "0:1"}, {"Enabled", "1"}},
          "cannot parse \"1\" as a flag (attribute Enabled of Elements)"},
         {"Enabled yes",
-         reader<Element>(),
+         row_reader<Element>(DB),
          {{"ConstructionLink", "0:1"}, {"Enabled", "yes"}},
          "cannot parse \"yes\" as a flag (attribute Enabled of Elements)"},
         {"Enabled empty",
-         reader<Element>(),
+         row_reader<Element>(DB),
          {{"ConstructionLink", "0:1"}, {"Enabled", ""}},
          "cannot parse \"\" as a flag (attribute Enabled of Elements)"},
-        {"no ProductLink", reader<ProductLink>(), {{"ID", "1"}}, missing_colon},
-        {"ProductLink None", reader<ProductLink>(), {{"ProductLink", "None"}}, missing_colon},
+        {"no ProductLink", row_reader<ProductLink>(DB), {{"ID", "1"}}, missing_colon},
+        {"ProductLink None", row_reader<ProductLink>(DB), {{"ProductLink", "None"}}, missing_colon},
         {"ProductLinks Order -1",
-         reader<ProductLink>(),
+         row_reader<ProductLink>(DB),
          {{"ProductLink", "0:1"}, {"Order", "-1"}},
          "cannot parse \"-1\" as u32 (attribute Order of ProductLinks)"},
-        {"no StageLink", reader<StageLink>(), {{"Stage", "a1_3"}}, missing_colon},
-        {"StageLink None", reader<StageLink>(), {{"StageLink", "None"}}, missing_colon},
+        {"no StageLink", row_reader<StageLink>(DB), {{"Stage", "a1_3"}}, missing_colon},
+        {"StageLink None", row_reader<StageLink>(DB), {{"StageLink", "None"}}, missing_colon},
         {"Stages indicator",
-         reader<Stage>(),
+         row_reader<Stage>(DB),
          {{"SER", "nan"}},
          "cannot parse \"nan\" as f64 (attribute SER of Stages)"},
         {"SuperCategoryID none",
-         reader<Category>(),
+         row_reader<Category>(DB),
          {{"SuperCategoryID", "none"}},
          "cannot parse \"none\" as u32 (attribute SuperCategoryID of Categories)"},
         {"SuperCategoryID empty",
-         reader<Category>(),
+         row_reader<Category>(DB),
          {{"SuperCategoryID", ""}},
          "cannot parse \"\" as u32 (attribute SuperCategoryID of Categories)"},
         {"SuperCategoryID -1",
-         reader<Category>(),
+         row_reader<Category>(DB),
          {{"SuperCategoryID", "-1"}},
          "cannot parse \"-1\" as u32 (attribute SuperCategoryID of Categories)"},
         {"Readonly yes",
-         reader<Source>(),
+         row_reader<Source>(DB),
          {{"Readonly", "yes"}},
          "cannot parse \"yes\" as a flag (attribute Readonly of Sources)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(fault_message(c.reader, c.attributes), c.message);
-    }
-}
-
-TEST(ElementSideRecords, UnknownAttributesOfMostTablesArePrintedAndIgnored) {
-    for (const FullRow& row : FULL_ROWS) {
-        if (row.table == Element::TABLE || row.table == Stage::TABLE) {
-            continue;  // these two log instead (ElementSideLogging)
-        }
-        SCOPED_TRACE(row.table);
-        XmlAttributes with_unknown = row.attributes;
-        with_unknown.insert(with_unknown.begin() + 1, {"Colour", "red"});
-        with_unknown.push_back({"id", "99"});  // names match exactly, case included
-        ::testing::internal::CaptureStdout();
-        const std::string summary = row.reader.summary(with_unknown);
-        EXPECT_EQ(::testing::internal::GetCapturedStdout(),
-                  "Skipping: Colour = \"red\"\nSkipping: id = \"99\"\n");
-        EXPECT_EQ(summary, row.reader.summary(row.attributes));
+        EXPECT_EQ(fault_message([&] { c.reader.text(c.attributes); }), c.message);
     }
 }
 
@@ -503,11 +373,11 @@ TEST_F(ElementSideLogging, UnknownAttributesOfElementsAndStagesAreLogged) {
         set_logger(c.with_logger ? &logger : nullptr);
         set_max_level(c.level);
         ::testing::internal::CaptureStdout();
-        const auto element = read<Element>(element_row);
-        const auto stage = read<Stage>(stage_row);
+        const auto element = read<Element>(element_row, DB);
+        const auto stage = read<Stage>(stage_row, DB);
         EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
         EXPECT_EQ(logger.records, c.expected);
-        EXPECT_EQ(summary(element), summary(read<Element>({{"ConstructionLink", "0:1"}})));
+        EXPECT_EQ(summary(element), summary(read<Element>({{"ConstructionLink", "0:1"}}, DB)));
         EXPECT_EQ(stage.gwp, 0.0);
     }
 }
@@ -538,42 +408,20 @@ TEST(ElementSideRecords, CategoryUnitsAndSuperCategoryId) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const auto category = read<Category>(c.attributes);
+        const auto category = read<Category>(c.attributes, DB);
         EXPECT_EQ(category.super_category_id, c.super_category_id);
         EXPECT_EQ(category.units, c.units);
     }
     // An absent id and "None" give the same record and text form.
-    EXPECT_EQ(summary(read<Category>({{"ID", "2"}})),
-              summary(read<Category>({{"SuperCategoryID", "None"}, {"ID", "2"}})));
-    EXPECT_EQ(read<Category>({{"Units", "m2;;kg;"}}).to_string(),
+    EXPECT_EQ(summary(read<Category>({{"ID", "2"}}, DB)),
+              summary(read<Category>({{"SuperCategoryID", "None"}, {"ID", "2"}}, DB)));
+    EXPECT_EQ(read<Category>({{"Units", "m2;;kg;"}}, DB).to_string(),
               "<Category ID=\"0\", IsStage=\"false\", Name=\"\", Order=\"0\", "
               "SuperCategoryID=\"None\", Units=\"m2,,kg,,\">");
 }
 
-TEST(ElementSideRecords, StageIndicatorLookupLowerCasesAndTrims) {
-    const auto stage = read<Stage>(FULL_STAGE);
-    struct Case {
-        const char* code;
-        std::optional<double> expected;
-    };
-    const Case cases[] = {
-        {"gwp", 1.0},           {" GWP", 1.0},          {"Gwp\t", 1.0},
-        {" SER ", -2.5e-3},     {"\u00A0adpf\n", 7.0},  {"senr", INFINITY},
-        {"sum", std::nullopt},  {"g wp", std::nullopt}, {"", std::nullopt},
-        {"gwp_", std::nullopt}, {"ODP.", std::nullopt},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.code);
-        EXPECT_EQ(stage.get_indicator(c.code), c.expected);
-    }
-    for (size_t i = 0; i < INDICATORS.size(); ++i) {
-        SCOPED_TRACE(INDICATORS[i]);
-        EXPECT_EQ(stage.get_indicator(INDICATORS[i]), stage.*Stage::INDICATOR_FIELDS[i]);
-    }
-}
-
 TEST(ElementSideRecords, CopiesShareNothing) {
-    auto original = std::make_optional(read<Category>(FULL_CATEGORY));
+    auto original = std::make_optional(read<Category>(FULL_CATEGORY, DB));
     const Category copy = original->clone();
     original->units[0] = "t";
     original->units.push_back("m3");

@@ -1,13 +1,11 @@
-// Tests of the seven operation-side records: reading a row, the text forms,
-// the indicator lookup and copies.
+// Tests of the seven operation-side records: reading a row, the text forms
+// and copies.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 #include <limits>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,43 +16,30 @@
 #include "datamodel_operation_scenario.h"
 #include "datamodel_operation_utility.h"
 #include "datamodel_setting.h"
-#include "fault.h"
+#include "record_rows.h"
 
 namespace verdane {
 namespace {
 
 constexpr uint32_t DB = 9;
 
-template <class Record>
-Record read(const XmlAttributes& attributes, uint32_t database_id = DB) {
-    Record record;
-    EXPECT_TRUE(record.from_xml(Record::TABLE, attributes, database_id));
-    return record;
-}
-
-// What a test can see of any record after reading a row: its text form and
-// its own link.
-struct Seen {
-    std::string text;
-    Link link;
-};
-
-using Reader = std::function<Seen(const XmlAttributes&)>;
-
-template <class Record>
-Reader reader() {
-    return [](const XmlAttributes& attributes) {
-        const Record record = read<Record>(attributes);
-        return Seen{record.to_string(), record.link};
-    };
-}
+using testing::fault_message;
+using testing::FULL_BUILDING;
+using testing::FULL_DATA_POINT;
+using testing::FULL_INDICATOR_GROUP;
+using testing::FULL_OPERATION;
+using testing::FULL_SCENARIO;
+using testing::FULL_SETTING;
+using testing::FULL_UTILITY;
+using testing::read;
+using testing::row_reader;
+using testing::RowReader;
 
 // One row per table with every attribute set to a distinct value, the text
 // form of the record it gives with database id 9, and the text form of a row
 // holding only what the table cannot do without.
 struct Table {
-    std::string_view name;
-    Reader read;
+    RowReader read;
     XmlAttributes full_row;
     uint32_t full_id;
     std::string full_text;
@@ -62,48 +47,16 @@ struct Table {
     std::string default_text;
 };
 
-const XmlAttributes SETTING_ROW = {{"ID", "11"}, {"Name", "UID"}, {"Value", "3735928559"}};
-const XmlAttributes BUILDING_ROW = {{"ID", "21"},
-                                    {"OperationID", "22"},
-                                    {"SourceID", "23"},
-                                    {"Name", "House"},
-                                    {"Address", "Main 1"},
-                                    {"Owner", "Ann"},
-                                    {"Type", "Office"},
-                                    {"FloorArea", "1e3"},
-                                    {"GrossArea", "1250.5"},
-                                    {"BuildingLifeSpan", "50"},
-                                    {"InitialYear", "2024"},
-                                    {"CalculationTimeSpan", "60"},
-                                    {"Description", "New"},
-                                    {"ReportPurpose", "Permit"},
-                                    {"ReportBuildingElements", "All"}};
-const XmlAttributes OPERATION_ROW = {{"ID", "31"},
-                                     {"ElectricityConsumption", "12.5"},
-                                     {"HeatingConsumption", "40.25"},
-                                     {"HeatSupplyUtilityLink", "0:3"},
-                                     {"ScenarioLink", "5:7"}};
-const XmlAttributes UTILITY_ROW = {
-    {"ID", "4"}, {"Name", "Power"}, {"Order", "1"}, {"IsElectricity", "True"}};
-const XmlAttributes SCENARIO_ROW = {{"ID", "51"}, {"Name", "Base"}, {"Description", "Trend"}};
-const XmlAttributes DATA_POINT_ROW = {{"ID", "61"}, {"ScenarioID", "51"}, {"Year", "2030"}};
-const XmlAttributes INDICATOR_GROUP_ROW = {
-    {"ID", "71"},  {"DataPointID", "61"}, {"UtilityID", "4"}, {"GWP", "0.25"}, {"ODP", "1e-9"},
-    {"POCP", "3"}, {"AP", "4.5"},         {"EP", "5"},        {"ADPE", "6"},   {"ADPF", "7"},
-    {"PENR", "8"}, {"PER", "9"},          {"SENR", "10"},     {"SER", "-11"}};
-
 std::vector<Table> tables() {
     return {
-        {"Settings",
-         reader<Setting>(),
-         SETTING_ROW,
+        {row_reader<Setting>(DB),
+         FULL_SETTING,
          11,
          R"(<Setting ID="11", Name="UID", Value="3735928559",>)",
          {},
          R"(<Setting ID="0", Name="", Value="",>)"},
-        {"Buildings",
-         reader<Building>(),
-         BUILDING_ROW,
+        {row_reader<Building>(DB),
+         FULL_BUILDING,
          21,
          R"(<Building ID="21", OperationID="22", SourceID="23", Name="House", Address="Main 1", )"
          R"(Owner="Ann", Type="Office", FloorArea="1000", GrossArea="1250.5", )"
@@ -114,39 +67,34 @@ std::vector<Table> tables() {
          R"(Type="", FloorArea="0", GrossArea="0", BuildingLifeSpan="0", InitialYear="0", )"
          R"(CalculationTimeSpan="0", Description="", ReportPurpose="", )"
          R"(ReportBuildingElements="",>)"},
-        {"Operations",
-         reader<Operation>(),
-         OPERATION_ROW,
+        {row_reader<Operation>(DB),
+         FULL_OPERATION,
          31,
          R"(<Operation ID="31", ElectricityConsumption="12.5", HeatingConsumption="40.25", )"
          R"(HeatSupplyUtilityLink="9:3" ScenarioLink="5:7">)",
          {{"HeatSupplyUtilityLink", "1:2"}, {"ScenarioLink", "0:0"}},
          R"(<Operation ID="0", ElectricityConsumption="0", HeatingConsumption="0", )"
          R"(HeatSupplyUtilityLink="1:2" ScenarioLink="9:0">)"},
-        {"OperationUtilities",
-         reader<OperationUtility>(),
-         UTILITY_ROW,
+        {row_reader<OperationUtility>(DB),
+         FULL_UTILITY,
          4,
          R"(<OperationUtility ID="4", Name="Power", Order="1", IsElectricity="true">)",
          {},
          R"(<OperationUtility ID="0", Name="", Order="0", IsElectricity="false">)"},
-        {"OperationScenarios",
-         reader<OperationScenario>(),
-         SCENARIO_ROW,
+        {row_reader<OperationScenario>(DB),
+         FULL_SCENARIO,
          51,
          R"(<OperationScenario ID="51", Name="Base", Description="Trend",>)",
          {},
          R"(<OperationScenario ID="0", Name="", Description="",>)"},
-        {"OperationDataPoints",
-         reader<OperationDataPoint>(),
-         DATA_POINT_ROW,
+        {row_reader<OperationDataPoint>(DB),
+         FULL_DATA_POINT,
          61,
          R"(<OperationDataPoint ID="61", ScenarioID="51", Year="2030",>)",
          {},
          R"(<OperationDataPoint ID="0", ScenarioID="0", Year="0",>)"},
-        {"OperationIndicatorGroups",
-         reader<OperationIndicatorGroup>(),
-         INDICATOR_GROUP_ROW,
+        {row_reader<OperationIndicatorGroup>(DB),
+         FULL_INDICATOR_GROUP,
          71,
          R"(<OperationIndicatorGroup ID="71", DataPointID="61", UtilityID="4", GWP="0.25", )"
          R"(ODP="0.000000001", POCP="3", AP="4.5", EP="5", ADPE="6", ADPF="7", PENR="8", )"
@@ -158,23 +106,13 @@ std::vector<Table> tables() {
     };
 }
 
-// Runs `body` and returns the message of the fault it raises ("" if none).
-std::string fault_message(const std::function<void()>& body) {
-    try {
-        body();
-    } catch (const Fault& fault) {
-        return fault.what();
-    }
-    return "";
-}
-
 TEST(OperationSideRecords, ReadEveryAttributeIntoItsField) {
-    const Setting setting = read<Setting>(SETTING_ROW);
+    const Setting setting = read<Setting>(FULL_SETTING, DB);
     EXPECT_EQ(setting.id, 11u);
     EXPECT_EQ(setting.name, "UID");
     EXPECT_EQ(setting.value, "3735928559");
 
-    const Building building = read<Building>(BUILDING_ROW);
+    const Building building = read<Building>(FULL_BUILDING, DB);
     EXPECT_EQ(building.id, 21u);
     EXPECT_EQ(building.operation_id, 22u);
     EXPECT_EQ(building.source_id, 23u);
@@ -191,30 +129,30 @@ TEST(OperationSideRecords, ReadEveryAttributeIntoItsField) {
     EXPECT_EQ(building.report_purpose, "Permit");
     EXPECT_EQ(building.report_building_elements, "All");
 
-    const Operation operation = read<Operation>(OPERATION_ROW);
+    const Operation operation = read<Operation>(FULL_OPERATION, DB);
     EXPECT_EQ(operation.id, 31u);
     EXPECT_EQ(operation.electricity_consumption, 12.5);
     EXPECT_EQ(operation.heating_consumption, 40.25);
     EXPECT_EQ(operation.heat_supply_utility_link, "0:3");
     EXPECT_EQ(operation.scenario_link, "5:7");
 
-    const OperationUtility utility = read<OperationUtility>(UTILITY_ROW);
+    const OperationUtility utility = read<OperationUtility>(FULL_UTILITY, DB);
     EXPECT_EQ(utility.id, 4u);
     EXPECT_EQ(utility.name, "Power");
     EXPECT_EQ(utility.order, 1u);
     EXPECT_TRUE(utility.is_electricity);
 
-    const OperationScenario scenario = read<OperationScenario>(SCENARIO_ROW);
+    const OperationScenario scenario = read<OperationScenario>(FULL_SCENARIO, DB);
     EXPECT_EQ(scenario.id, 51u);
     EXPECT_EQ(scenario.name, "Base");
     EXPECT_EQ(scenario.description, "Trend");
 
-    const OperationDataPoint data_point = read<OperationDataPoint>(DATA_POINT_ROW);
+    const OperationDataPoint data_point = read<OperationDataPoint>(FULL_DATA_POINT, DB);
     EXPECT_EQ(data_point.id, 61u);
     EXPECT_EQ(data_point.scenario_id, 51u);
     EXPECT_EQ(data_point.year, 2030u);
 
-    const OperationIndicatorGroup group = read<OperationIndicatorGroup>(INDICATOR_GROUP_ROW);
+    const OperationIndicatorGroup group = read<OperationIndicatorGroup>(FULL_INDICATOR_GROUP, DB);
     EXPECT_EQ(group.id, 71u);
     EXPECT_EQ(group.data_point_id, 61u);
     EXPECT_EQ(group.utility_id, 4u);
@@ -233,69 +171,46 @@ TEST(OperationSideRecords, ReadEveryAttributeIntoItsField) {
 
 TEST(OperationSideRecords, FullRowsGiveExactTextFormsAndTheirOwnLink) {
     for (const Table& table : tables()) {
-        SCOPED_TRACE(table.name);
-        const Seen seen = table.read(table.full_row);
-        EXPECT_EQ(seen.text, table.full_text);
-        EXPECT_EQ(seen.link, Link(DB, table.full_id));
+        SCOPED_TRACE(table.read.table);
+        EXPECT_EQ(table.read.text(table.full_row), table.full_text);
+        EXPECT_EQ(table.read.link(table.full_row), Link(DB, table.full_id));
     }
 }
 
 TEST(OperationSideRecords, MissingAttributesKeepTheDefaults) {
     for (const Table& table : tables()) {
-        SCOPED_TRACE(table.name);
-        const Seen seen = table.read(table.minimal_row);
-        EXPECT_EQ(seen.text, table.default_text);
+        SCOPED_TRACE(table.read.table);
+        EXPECT_EQ(table.read.text(table.minimal_row), table.default_text);
         // Without "ID" the record's key is the database id alone.
-        EXPECT_EQ(seen.link.row_id, 0u);
-        EXPECT_EQ(seen.link.combined_id, uint64_t{DB});
-    }
-}
-
-TEST(OperationSideRecords, AttributeOrderDoesNotMatter) {
-    for (const Table& table : tables()) {
-        SCOPED_TRACE(table.name);
-        const XmlAttributes reversed(table.full_row.rbegin(), table.full_row.rend());
-        const Seen seen = table.read(reversed);
-        EXPECT_EQ(seen.text, table.full_text);
-        EXPECT_EQ(seen.link, Link(DB, table.full_id));
-    }
-}
-
-TEST(OperationSideRecords, UnrecognisedAttributeIsReportedOnStdoutAndChangesNothing) {
-    for (const Table& table : tables()) {
-        SCOPED_TRACE(table.name);
-        XmlAttributes row = table.full_row;
-        row.insert(row.begin() + 1, XmlAttribute{"Colour", "red"});
-        ::testing::internal::CaptureStdout();
-        const Seen seen = table.read(row);
-        EXPECT_EQ(::testing::internal::GetCapturedStdout(), "Skipping: Colour = \"red\"\n");
-        EXPECT_EQ(seen.text, table.full_text);
+        const Link link = table.read.link(table.minimal_row);
+        EXPECT_EQ(link.row_id, 0u);
+        EXPECT_EQ(link.combined_id, uint64_t{DB});
     }
 }
 
 TEST(OperationSideRecords, AttributeNamesMatchCaseSensitively) {
     struct Case {
         const char* what;
-        Reader read;
+        RowReader read;
         XmlAttributes row;
         const char* skipped;
         const char* text;
     };
     const Case cases[] = {
         {"indicator code in lower case",
-         reader<OperationIndicatorGroup>(),
+         row_reader<OperationIndicatorGroup>(DB),
          {{"gwp", "2"}, {"Gwp", "3"}},
          "Skipping: gwp = \"2\"\nSkipping: Gwp = \"3\"\n",
          R"(<OperationIndicatorGroup ID="0", DataPointID="0", UtilityID="0", GWP="0", ODP="0", )"
          R"(POCP="0", AP="0", EP="0", ADPE="0", ADPF="0", PENR="0", PER="0", SENR="0", )"
          R"(SER="0">)"},
         {"id in lower case",
-         reader<Setting>(),
+         row_reader<Setting>(DB),
          {{"id", "3"}, {"Name", "x"}},
          "Skipping: id = \"3\"\n",
          R"(<Setting ID="0", Name="x", Value="",>)"},
         {"type field named after the field",
-         reader<Building>(),
+         row_reader<Building>(DB),
          {{"typefield", "Office"}},
          "Skipping: typefield = \"Office\"\n",
          R"(<Building ID="0", OperationID="0", SourceID="0", Name="", Address="", Owner="", )"
@@ -306,58 +221,58 @@ TEST(OperationSideRecords, AttributeNamesMatchCaseSensitively) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ::testing::internal::CaptureStdout();
-        const Seen seen = c.read(c.row);
+        const std::string text = c.read.text(c.row);
         EXPECT_EQ(::testing::internal::GetCapturedStdout(), c.skipped);
-        EXPECT_EQ(seen.text, c.text);
+        EXPECT_EQ(text, c.text);
     }
 }
 
 TEST(OperationSideRecords, ValuesThatDoNotConvertFaultNamingAttributeAndTable) {
     struct Case {
-        Reader read;
+        RowReader read;
         XmlAttributes row;
         const char* message;
     };
     const Case cases[] = {
-        {reader<Setting>(),
+        {row_reader<Setting>(DB),
          {{"ID", "12 "}},
          R"(cannot parse "12 " as u32 (attribute ID of Settings))"},
-        {reader<Building>(),
+        {row_reader<Building>(DB),
          {{"FloorArea", "1,5"}},
          R"(cannot parse "1,5" as f64 (attribute FloorArea of Buildings))"},
-        {reader<Building>(),
+        {row_reader<Building>(DB),
          {{"InitialYear", "-2024"}},
          R"(cannot parse "-2024" as u32 (attribute InitialYear of Buildings))"},
-        {reader<Operation>(),
+        {row_reader<Operation>(DB),
          {{"ElectricityConsumption", "Inf"},
           {"HeatSupplyUtilityLink", "1:1"},
           {"ScenarioLink", "1:1"}},
          R"(cannot parse "Inf" as f64 (attribute ElectricityConsumption of Operations))"},
-        {reader<OperationUtility>(),
+        {row_reader<OperationUtility>(DB),
          {{"Order", "-1"}},
          R"(cannot parse "-1" as u32 (attribute Order of OperationUtilities))"},
-        {reader<OperationUtility>(),
+        {row_reader<OperationUtility>(DB),
          {{"IsElectricity", "1"}},
          R"(cannot parse "1" as a flag (attribute IsElectricity of OperationUtilities))"},
-        {reader<OperationUtility>(),
+        {row_reader<OperationUtility>(DB),
          {{"IsElectricity", "yes"}},
          R"(cannot parse "yes" as a flag (attribute IsElectricity of OperationUtilities))"},
-        {reader<OperationUtility>(),
+        {row_reader<OperationUtility>(DB),
          {{"IsElectricity", ""}},
          R"(cannot parse "" as a flag (attribute IsElectricity of OperationUtilities))"},
-        {reader<OperationScenario>(),
+        {row_reader<OperationScenario>(DB),
          {{"ID", ""}},
          R"(cannot parse "" as u32 (attribute ID of OperationScenarios))"},
-        {reader<OperationDataPoint>(),
+        {row_reader<OperationDataPoint>(DB),
          {{"Year", "2030.0"}},
          R"(cannot parse "2030.0" as u32 (attribute Year of OperationDataPoints))"},
-        {reader<OperationIndicatorGroup>(),
+        {row_reader<OperationIndicatorGroup>(DB),
          {{"UtilityID", "4"}, {"SER", "nan"}},
          R"(cannot parse "nan" as f64 (attribute SER of OperationIndicatorGroups))"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
-        EXPECT_EQ(fault_message([&] { c.read(c.row); }), c.message);
+        EXPECT_EQ(fault_message([&] { c.read.text(c.row); }), c.message);
     }
 }
 
@@ -375,18 +290,18 @@ TEST(OperationSideRecords, FlagsAndNumbersConvertByTheSharedRules) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.row.empty() ? "absent" : c.row.back().value);
-        EXPECT_EQ(read<OperationUtility>(c.row).is_electricity, c.is_electricity);
+        EXPECT_EQ(read<OperationUtility>(c.row, DB).is_electricity, c.is_electricity);
     }
 
-    const Building infinite = read<Building>({{"FloorArea", "inf"}, {"GrossArea", "-inf"}});
+    const Building infinite = read<Building>({{"FloorArea", "inf"}, {"GrossArea", "-inf"}}, DB);
     EXPECT_EQ(infinite.floor_area, std::numeric_limits<double>::infinity());
     EXPECT_NE(infinite.to_string().find(R"( FloorArea="inf", GrossArea="-inf",)"),
               std::string::npos);
-    EXPECT_EQ(read<OperationDataPoint>({{"Year", "+007"}}).year, 7u);
+    EXPECT_EQ(read<OperationDataPoint>({{"Year", "+007"}}, DB).year, 7u);
 }
 
 TEST(OperationSideRecords, OperationParsesBothLinksWithTheRowsDatabase) {
-    const Operation operation = read<Operation>(OPERATION_ROW, 9);
+    const Operation operation = read<Operation>(FULL_OPERATION, 9);
     EXPECT_EQ(operation.parsed_heat_supply_utility_link, Link(9, 3));
     EXPECT_EQ(operation.parsed_scenario_link, Link(5, 7));
     // The stored texts stay as written; the text form shows the parsed links.
@@ -418,7 +333,7 @@ TEST(OperationSideRecords, OperationWithoutAFullLinkFaults) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(fault_message([&] { read<Operation>(c.row); }), c.message);
+        EXPECT_EQ(fault_message([&] { read<Operation>(c.row, DB); }), c.message);
     }
 }
 
@@ -442,54 +357,23 @@ TEST(OperationSideRecords, TextFormsWriteValuesUnchanged) {
 
     // The text form appends to what the destination already holds.
     std::string out = "utility: ";
-    read<OperationUtility>(UTILITY_ROW).fmt(out);
+    read<OperationUtility>(FULL_UTILITY, DB).fmt(out);
     EXPECT_EQ(
         out,
         R"(utility: <OperationUtility ID="4", Name="Power", Order="1", IsElectricity="true">)");
 }
 
-TEST(OperationSideRecords, IndicatorLookupLowerCasesAndTrims) {
-    const OperationIndicatorGroup group = read<OperationIndicatorGroup>(INDICATOR_GROUP_ROW);
-    struct Case {
-        const char* code;
-        std::optional<double> expected;
-    };
-    const Case cases[] = {
-        {"gwp", 0.25},
-        {" GWP ", 0.25},
-        {"Gwp", 0.25},
-        {"\tser\n", -11.0},
-        {"ODP", 1e-9},
-        {"pocp", 3.0},
-        {"ap", 4.5},
-        {"ep", 5.0},
-        {"adpe", 6.0},
-        {"adpf", 7.0},
-        {"penr", 8.0},
-        {"per", 9.0},
-        {"senr", 10.0},
-        {"sum", std::nullopt},
-        {"g wp", std::nullopt},
-        {"", std::nullopt},
-        {"gwp2", std::nullopt},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.code);
-        EXPECT_EQ(group.get_indicator(c.code), c.expected);
-    }
-}
-
 TEST(OperationSideRecords, CopiesShareNothingWithTheOriginal) {
-    auto original = std::make_unique<Building>(read<Building>(BUILDING_ROW));
+    auto original = std::make_unique<Building>(read<Building>(FULL_BUILDING, DB));
     const Building copy = original->clone();
     original->name = "Changed";
     original->report_building_elements.assign(100, 'x');
     original.reset();
     EXPECT_EQ(copy.name, "House");
     EXPECT_EQ(copy.report_building_elements, "All");
-    EXPECT_EQ(copy.to_string(), read<Building>(BUILDING_ROW).to_string());
+    EXPECT_EQ(copy.to_string(), read<Building>(FULL_BUILDING, DB).to_string());
 
-    const Operation operation = read<Operation>(OPERATION_ROW).clone();
+    const Operation operation = read<Operation>(FULL_OPERATION, DB).clone();
     EXPECT_EQ(operation.parsed_heat_supply_utility_link.combined_id, Link(9, 3).combined_id);
     EXPECT_EQ(operation.link.combined_id, Link(DB, 31).combined_id);
 }

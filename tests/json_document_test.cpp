@@ -14,6 +14,7 @@
 #include <string_view>
 #include <utility>
 
+#include "parser.h"
 #include "test_support.h"
 #include "tree.h"
 #include "tree_all_elements.h"
@@ -33,7 +34,7 @@ namespace verdane {
 namespace {
 
 constexpr uint32_t PROJECT_DB = 7;
-constexpr uint32_t TAVRO = 3735928559u;
+constexpr uint32_t TAVRO = TAVRO_DB_ID;
 constexpr double NAN_VALUE = std::numeric_limits<double>::quiet_NaN();
 constexpr double INF = std::numeric_limits<double>::infinity();
 

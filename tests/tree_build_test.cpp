@@ -349,6 +349,12 @@ void expect_order(const Node& low, const Node& high, const Node& same_key,
     EXPECT_FALSE(low.eq(same_key));
     EXPECT_TRUE(low.eq(same_record));
     EXPECT_TRUE(low.cmp(same_record) != std::strong_ordering::equal);
+    // The operators follow the same two rules.
+    EXPECT_TRUE((low <=> high) == std::strong_ordering::less);
+    EXPECT_TRUE((low <=> same_key) == std::strong_ordering::equal);
+    EXPECT_FALSE(low == same_key);
+    EXPECT_TRUE(low == same_record);
+    EXPECT_TRUE(low != high);
 }
 
 TEST(TreeNodeOrder, OrdersByTheKeyAloneAndEqualsByTheRecordAlone) {

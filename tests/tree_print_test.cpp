@@ -13,6 +13,7 @@
 #include "fault.h"
 #include "sample_tree.h"
 #include "tree.h"
+#include "tree_output.h"
 
 namespace verdane {
 namespace {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "fault.h"
+#include "indicators.h"
 #include "sample_tree.h"
 #include "tree.h"
 #include "xml_writer.h"

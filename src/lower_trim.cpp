@@ -1,6 +1,6 @@
 // The comparison form of codes, stages and units: lower case, then trimmed.
 
-#include "text_case.h"
+#include "lower_trim.h"
 
 #include <unicode/ucasemap.h>
 #include <unicode/uchar.h>

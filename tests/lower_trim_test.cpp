@@ -1,14 +1,14 @@
 // Tests of the comparison form of codes: full Unicode lower case, then the
 // White_Space characters trimmed from both ends.
 
-#include "text_case.h"
+#include "lower_trim.h"
 
 #include <gtest/gtest.h>
 
 namespace verdane {
 namespace {
 
-TEST(TextCase, LowerTrimLowerCasesThenTrimsWhiteSpace) {
+TEST(LowerTrim, LowerCasesThenTrimsWhiteSpace) {
     struct Case {
         const char* what;
         const char* text;

@@ -1,0 +1,110 @@
+// Tests of the indicator codes: the lookups by code and by attribute name, and
+// the two records that carry indicator values and look them up by code.
+
+#include "indicators.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+
+#include "datamodel_operation_indicator_group.h"
+#include "datamodel_stage.h"
+#include "record_rows.h"
+
+namespace verdane {
+namespace {
+
+constexpr uint32_t DB = 7;
+
+using testing::FULL_INDICATOR_GROUP;
+using testing::FULL_INDICATOR_GROUP_INDICATORS;
+using testing::FULL_STAGE;
+using testing::FULL_STAGE_INDICATORS;
+using testing::read;
+
+// A text and the place in INDICATORS that it names as a code and as an
+// attribute name, if any: codes compare lower-cased and trimmed of white
+// space (Unicode white space included), attribute names exactly.
+struct PlaceCase {
+    const char* text;
+    std::optional<std::size_t> code;
+    std::optional<std::size_t> attribute;
+};
+const PlaceCase CASES[] = {
+    {"gwp", 0, std::nullopt},
+    {" GWP", 0, std::nullopt},
+    {"Gwp\t", 0, std::nullopt},
+    {" GWP ", 0, std::nullopt},
+    {"Gwp", 0, std::nullopt},
+    {"GWP", 0, 0},
+    {"GWP ", 0, std::nullopt},
+    {"ODP", 1, 1},
+    {"pocp", 2, std::nullopt},
+    {"ap", 3, std::nullopt},
+    {"ep", 4, std::nullopt},
+    {"adpe", 5, std::nullopt},
+    {"adpf", 6, std::nullopt},
+    {"ADPF", 6, 6},
+    {"\u00A0adpf\n", 6, std::nullopt},
+    {"penr", 7, std::nullopt},
+    {"per", 8, std::nullopt},
+    {"senr", 9, std::nullopt},
+    {"ser", 10, std::nullopt},
+    {"SER", 10, 10},
+    {" SER ", 10, std::nullopt},
+    {"\tser\n", 10, std::nullopt},
+    {"sum", std::nullopt, std::nullopt},
+    {"g wp", std::nullopt, std::nullopt},
+    {"", std::nullopt, std::nullopt},
+    {"gwp_", std::nullopt, std::nullopt},
+    {"gwp2", std::nullopt, std::nullopt},
+    {"ODP.", std::nullopt, std::nullopt},
+    {"ID", std::nullopt, std::nullopt},
+};
+
+// The value at `index` of a row's indicator values in INDICATORS order; none
+// without an index.
+std::optional<double> value_at(std::span<const double> values, std::optional<std::size_t> index) {
+    if (!index) {
+        return std::nullopt;
+    }
+    return values[*index];
+}
+
+TEST(Indicators, CodesMatchLowerCasedAndTrimmedAttributeNamesExactly) {
+    for (const PlaceCase& c : CASES) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(indicator_index(c.text), c.code);
+        EXPECT_EQ(indicator_attribute_index(c.text), c.attribute);
+    }
+    for (std::size_t i = 0; i < INDICATORS.size(); ++i) {
+        SCOPED_TRACE(INDICATORS[i]);
+        EXPECT_EQ(indicator_index(INDICATORS[i]), i);
+        EXPECT_EQ(indicator_index(INDICATOR_ATTRIBUTES[i]), i);
+        EXPECT_EQ(indicator_attribute_index(INDICATOR_ATTRIBUTES[i]), i);
+        EXPECT_EQ(indicator_attribute_index(INDICATORS[i]), std::nullopt);
+    }
+}
+
+TEST(Indicators, RecordsLookTheirValuesUpByCode) {
+    const Stage stage = read<Stage>(FULL_STAGE, DB);
+    const OperationIndicatorGroup group = read<OperationIndicatorGroup>(FULL_INDICATOR_GROUP, DB);
+    for (const PlaceCase& c : CASES) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(stage.get_indicator(c.text), value_at(FULL_STAGE_INDICATORS, c.code));
+        EXPECT_EQ(group.get_indicator(c.text), value_at(FULL_INDICATOR_GROUP_INDICATORS, c.code));
+    }
+    // Each code reads the field at its own place.
+    for (std::size_t i = 0; i < INDICATORS.size(); ++i) {
+        SCOPED_TRACE(INDICATORS[i]);
+        EXPECT_EQ(stage.get_indicator(INDICATORS[i]), stage.*Stage::INDICATOR_FIELDS[i]);
+        EXPECT_EQ(group.get_indicator(INDICATORS[i]),
+                  group.*OperationIndicatorGroup::INDICATOR_FIELDS[i]);
+    }
+}
+
+}  // namespace
+}  // namespace verdane
