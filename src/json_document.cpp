@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -110,14 +111,22 @@ void write_value(JsonWriter& w, const SmallMap<Key, Value, Less>& map) {
     w.end_object();
 }
 
+// A field name is a literal: its length is known where the text is copied.
+template <std::size_t N, class T>
+void field(JsonWriter& w, const char (&name)[N], const T& value) {
+    w.field_name(std::string_view(name, N - 1));
+    write_value(w, value);
+}
+
+// A field whose name is a constant of the code (an indicator code).
 template <class T>
-void field(JsonWriter& w, std::string_view name, const T& value) {
+void named_field(JsonWriter& w, std::string_view name, const T& value) {
     w.field_name(name);
     write_value(w, value);
 }
 
 // Node types are the code's own constants: no escape scan.
-void node_type_field(JsonWriter& w, std::string_view node_type) {
+[[gnu::always_inline]] inline void node_type_field(JsonWriter& w, std::string_view node_type) {
     w.field_name("node_type");
     w.plain_string(node_type);
 }
@@ -127,7 +136,7 @@ template <class Record>
 void indicator_fields(JsonWriter& w, const Record& record) {
     static_assert(Record::INDICATOR_FIELDS.size() == INDICATORS.size());
     for (std::size_t i = 0; i < INDICATORS.size(); ++i) {
-        field(w, INDICATORS[i], record.*Record::INDICATOR_FIELDS[i]);
+        named_field(w, INDICATORS[i], record.*Record::INDICATOR_FIELDS[i]);
     }
 }
 
@@ -434,13 +443,16 @@ void write_value(JsonWriter& w, const ResultYears& years) {
         char* cursor = out.cursor();
         cursor = copy_text(cursor, separator);
         separator = ",";
-        char digits[MAX_INTEGER_TEXT];
-        const std::string_view year(
-            digits, static_cast<std::size_t>(write_year(digits, entry.year) - digits));
+        // The year's digits are moved as one block of MAX_INTEGER_TEXT bytes
+        // (the entry's room allows it) and counted by their length.
+        char digits[MAX_INTEGER_TEXT] = {};
+        const auto year_length = static_cast<std::size_t>(write_year(digits, entry.year) - digits);
         *cursor++ = '"';
-        cursor = copy_text(cursor, year);
+        std::memcpy(cursor, digits, sizeof digits);
+        cursor += year_length;
         cursor = copy_text(cursor, YEAR_AFTER_KEY);
-        cursor = copy_text(cursor, year);
+        std::memcpy(cursor, digits, sizeof digits);
+        cursor += year_length;
         cursor = copy_text(cursor, YEAR_BEFORE_VALUE);
         cursor = w.write_number(cursor, entry.value);
         *cursor++ = '}';

@@ -117,16 +117,6 @@ void JsonWriter::string(std::string_view text) {
     out_.push_back('"');
 }
 
-void JsonWriter::plain_string(std::string_view text) {
-    begin_scalar();
-    out_.reserve_more(text.size() + 2);
-    char* cursor = out_.cursor();
-    *cursor++ = '"';
-    cursor += text.copy(cursor, text.size());
-    *cursor++ = '"';
-    out_.set_end(cursor);
-}
-
 void JsonWriter::integer(uint32_t value) {
     integer(uint64_t{value});
 }
@@ -166,7 +156,8 @@ char* JsonWriter::write_number(char* cursor, double value) {
     if (length <= sizeof cached.text) {
         cached.bits = bits;
         cached.length = static_cast<uint8_t>(length);
-        std::memcpy(cached.text, cursor, length);
+        // A whole block: `cursor` has MAX_F64_TEXT bytes of room.
+        std::memcpy(cached.text, cursor, sizeof cached.text);
     }
     return end;
 }

@@ -51,7 +51,15 @@ class JsonWriter {
     // all other bytes (the solidus, non-ASCII text) unchanged.
     void string(std::string_view text);
     // A string of the code's own (a node type), quoted without the escape scan.
-    void plain_string(std::string_view text);
+    void plain_string(std::string_view text) {
+        begin_scalar();
+        out_.reserve_more(text.size() + 2);
+        char* cursor = out_.cursor();
+        *cursor++ = '"';
+        cursor += text.copy(cursor, text.size());
+        *cursor++ = '"';
+        out_.set_end(cursor);
+    }
     void integer(uint32_t value);
     void integer(int32_t value);
     void integer(uint64_t value);

@@ -34,12 +34,9 @@ ResultYears::ResultYears(const ResultYears& other) {
 
 ResultYears::ResultYears(ResultYears&& other) noexcept
     : size_(other.size_), capacity_(other.capacity_) {
-    if (other.is_inline()) {
-        std::memcpy(inline_, other.inline_, sizeof inline_);
-    } else {
-        heap_ = std::exchange(other.heap_, nullptr);
-        other.capacity_ = INLINE_CAPACITY;
-    }
+    // Inline entries or the address of the heap run: the same bytes either way.
+    std::memcpy(inline_, other.inline_, sizeof inline_);
+    other.capacity_ = INLINE_CAPACITY;
     other.size_ = 0;
 }
 
@@ -60,7 +57,7 @@ ResultYears& ResultYears::operator=(ResultYears&& other) noexcept {
 
 ResultYears::~ResultYears() {
     if (!is_inline()) {
-        std::free(heap_);
+        std::free(heap());
     }
 }
 
@@ -74,14 +71,14 @@ void ResultYears::reserve(std::size_t count) {
     std::size_t capacity = std::max<std::size_t>(count, std::size_t{capacity_} * 2);
     capacity = std::min<std::size_t>(capacity, std::numeric_limits<uint32_t>::max());
     void* grown = is_inline() ? std::malloc(capacity * sizeof(TreeResultYear))
-                              : std::realloc(heap_, capacity * sizeof(TreeResultYear));
+                              : std::realloc(heap(), capacity * sizeof(TreeResultYear));
     if (grown == nullptr) {
         throw std::bad_alloc();
     }
     if (is_inline()) {
         std::memcpy(grown, inline_, std::size_t{size_} * sizeof(TreeResultYear));
     }
-    heap_ = static_cast<TreeResultYear*>(grown);
+    set_heap(static_cast<TreeResultYear*>(grown));
     capacity_ = static_cast<uint32_t>(capacity);
 }
 

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <new>
 #include <span>
 #include <string>
@@ -79,8 +80,15 @@ class ResultYears {
     TreeResultYear* inline_entries() {
         return std::launder(reinterpret_cast<TreeResultYear*>(inline_));
     }
-    const TreeResultYear* data() const { return is_inline() ? inline_entries() : heap_; }
-    TreeResultYear* data() { return is_inline() ? inline_entries() : heap_; }
+    // A longer run's address is kept in the same bytes.
+    TreeResultYear* heap() const {
+        TreeResultYear* entries;
+        std::memcpy(&entries, inline_, sizeof entries);
+        return entries;
+    }
+    void set_heap(TreeResultYear* entries) { std::memcpy(inline_, &entries, sizeof entries); }
+    const TreeResultYear* data() const { return is_inline() ? inline_entries() : heap(); }
+    TreeResultYear* data() { return is_inline() ? inline_entries() : heap(); }
     // Room for `count` entries; the entries held stay as they are.
     void reserve(std::size_t count);
     // Replaces the entries by `count` entries from `from`.
@@ -88,9 +96,8 @@ class ResultYears {
 
     uint32_t size_ = 0;
     uint32_t capacity_ = INLINE_CAPACITY;
-    // The entries while they fit, else `heap_` points to them.
+    // The entries while they fit, else the address of their own memory.
     alignas(TreeResultYear) std::byte inline_[INLINE_CAPACITY * sizeof(TreeResultYear)];
-    TreeResultYear* heap_ = nullptr;
 };
 
 struct TreeResultIndicator {

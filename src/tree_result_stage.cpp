@@ -2,7 +2,6 @@
 
 #include "tree_result_stage.h"
 
-#include <bit>
 #include <utility>
 
 #include "fault.h"
@@ -33,10 +32,9 @@ std::size_t ResultIndicators::position(std::string_view code, std::size_t rank) 
             return indicators_.size();
         }
         // The INDICATORS codes come first, one per bit, in their order.
-        return static_cast<std::size_t>(std::popcount(held_ & ((1u << rank) - 1u)));
+        return count_bits(held_ & ((1u << rank) - 1u));
     }
-    for (std::size_t i = static_cast<std::size_t>(std::popcount(held_)); i < indicators_.size();
-         ++i) {
+    for (std::size_t i = count_bits(held_); i < indicators_.size(); ++i) {
         if (indicators_[i].indicator == code) {
             return i;
         }
@@ -80,7 +78,7 @@ void ResultIndicators::insert_or_assign(std::string_view code, TreeResultIndicat
         indicators_.reserve(INDICATORS.size());
     }
     if (rank < INDICATORS.size()) {
-        const auto offset = std::popcount(held_ & ((1u << rank) - 1u));
+        const auto offset = static_cast<std::ptrdiff_t>(count_bits(held_ & ((1u << rank) - 1u)));
         indicators_.insert(indicators_.begin() + offset, std::move(value));
         held_ |= 1u << rank;
     } else {
@@ -99,7 +97,7 @@ void ResultIndicators::add(const ResultIndicators& other) {
             continue;
         }
         const TreeResultIndicator& theirs = other.indicators_[from++];
-        const auto at = static_cast<std::size_t>(std::popcount(held_ & (bit - 1u)));
+        const auto at = count_bits(held_ & (bit - 1u));
         if ((held_ & bit) != 0) {
             indicators_[at].add_other_indicator(theirs);
         } else {

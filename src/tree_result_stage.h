@@ -1,7 +1,6 @@
 #pragma once
 // The results of one life-cycle stage: one indicator per code.
 
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -66,7 +65,7 @@ class ResultIndicators {
     void add(const ResultIndicators& other);
 
     // How many of the first entries hold INDICATORS codes (all others follow).
-    std::size_t listed_count() const { return static_cast<std::size_t>(std::popcount(held_)); }
+    std::size_t listed_count() const { return count_bits(held_); }
 
     std::size_t size() const { return indicators_.size(); }
     bool empty() const { return indicators_.empty(); }
@@ -80,6 +79,15 @@ class ResultIndicators {
     }
 
   private:
+    // The number of set bits: a few arithmetic steps, since the portable
+    // build has no instruction for it and the library call costs more.
+    static std::size_t count_bits(uint32_t bits) {
+        bits = bits - ((bits >> 1) & 0x55555555u);
+        bits = (bits & 0x33333333u) + ((bits >> 2) & 0x33333333u);
+        bits = (bits + (bits >> 4)) & 0x0F0F0F0Fu;
+        return (bits * 0x01010101u) >> 24;
+    }
+
     // The position of `code` (of rank `rank`), or size() when not held.
     std::size_t position(std::string_view code, std::size_t rank) const;
 
