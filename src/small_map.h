@@ -46,6 +46,10 @@ class SmallMap {
             *existing = std::move(value);
             return;
         }
+        if (entries_.empty()) {
+            // Room for a few keys at once: the maps of a tree hold a handful.
+            entries_.reserve(INITIAL_CAPACITY);
+        }
         auto position = rank_range(key).second;
         entries_.insert(position, Entry{std::move(key), std::move(value)});
     }
@@ -58,6 +62,8 @@ class SmallMap {
     auto end() { return entries_.end(); }
 
   private:
+    static constexpr std::size_t INITIAL_CAPACITY = 4;
+
     template <class K>
     auto rank_range(const K& key) const {
         return std::equal_range(entries_.begin(), entries_.end(), key, KeyLess{});
