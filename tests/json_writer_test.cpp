@@ -4,12 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
+
+#include "number_text.h"
 
 namespace verdane {
 namespace {
@@ -49,6 +53,40 @@ TEST(JsonWriter, NumbersArePositionalWithAFractionAndNullWhenNotFinite) {
         SCOPED_TRACE(c.expected);
         EXPECT_EQ(written([&](JsonWriter& w) { w.number(c.value); }), c.expected);
     }
+}
+
+TEST(JsonWriter, RepeatedAndCollidingNumbersAreWrittenAsTheFirstTime) {
+    // Values that repeat, values whose bits differ in one place, and more
+    // distinct values than the writer remembers: every one must come out as
+    // its own JSON form, whether it was remembered or formatted again.
+    std::vector<double> values;
+    for (int i = 0; i < 5000; ++i) {
+        values.push_back(i * 0.1);
+        values.push_back(std::bit_cast<double>(std::bit_cast<uint64_t>(1.5) + i));
+        values.push_back(1e-300 * i);
+        values.push_back(-values[values.size() / 2]);
+    }
+    for (int pass = 0; pass < 2; ++pass) {
+        for (std::size_t i = 0; i < values.size(); i += 97) {
+            values.push_back(values[i]);
+        }
+    }
+    const std::string document = written([&](JsonWriter& w) {
+        w.begin_array();
+        for (double value : values) {
+            w.number(value);
+        }
+        w.end_array();
+    });
+    std::string expected = "[";
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (i != 0) {
+            expected += ',';
+        }
+        append_json_f64(expected, values[i]);
+    }
+    expected += ']';
+    EXPECT_EQ(document, expected);
 }
 
 TEST(JsonWriter, IntegersAreExactDecimals) {

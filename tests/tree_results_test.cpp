@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "indicators.h"
 #include "number_text.h"
 #include "tree_constants.h"
 
@@ -353,6 +354,118 @@ TEST(TreeResults, CopiesAreIndependentOfTheirSources) {
     ASSERT_FALSE(parent.add_other_results(results).has_value());
     results.stages.find(STAGE_A1_3)->indicators.find("odp")->years.find(2030u)->value = -1.0;
     EXPECT_EQ(describe(parent), "a1_3{gwp{2020=50 2040=3} odp{2030=2} ap{}}");
+}
+
+}  // namespace
+}  // namespace verdane
+
+namespace verdane {
+namespace {
+
+// The years as "year=value" pairs in visiting order, for comparing runs.
+std::string describe_years(const ResultYears& years) {
+    std::string out;
+    for (const auto& [year, entry] : years) {
+        EXPECT_EQ(year, entry.year);
+        out += std::to_string(year) + "=" + display_f64(entry.value) + " ";
+    }
+    return out;
+}
+
+ResultYears years_of(const std::vector<std::pair<uint32_t, double>>& entries) {
+    ResultYears years;
+    for (const auto& [year, value] : entries) {
+        years.insert_or_assign(year, TreeResultYear(year, value));
+    }
+    return years;
+}
+
+TEST(ResultYears, KeepAscendingYearsWhateverTheOrderOfInsertionAndTheirLength) {
+    // Descending, repeated and far-apart years, through the two entries kept
+    // inline and beyond them.
+    ResultYears years =
+        years_of({{2050, 1}, {2020, 2}, {9999, 3}, {2020, 4}, {0, 5}, {4294967295u, 6}, {2035, 7}});
+    EXPECT_EQ(describe_years(years), "0=5 2020=4 2035=7 2050=1 9999=3 4294967295=6 ");
+    EXPECT_EQ(years.size(), 6u);
+    EXPECT_EQ(years.find(2036), nullptr);
+    ASSERT_NE(years.find(9999), nullptr);
+    EXPECT_EQ(years.find(9999)->value, 3.0);
+
+    // Copies and moves of a short and of a long run are whole and independent.
+    for (ResultYears source : {years_of({{2020, 1}}), years}) {
+        const std::string expected = describe_years(source);
+        ResultYears copy = source;
+        copy.insert_or_assign(1, TreeResultYear(1, 1));
+        EXPECT_EQ(describe_years(source), expected);
+        ResultYears moved = std::move(source);
+        EXPECT_EQ(describe_years(moved), expected);
+        EXPECT_TRUE(source.empty());  // NOLINT(bugprone-use-after-move): moved-from is empty
+        source = moved;
+        moved = std::move(copy);
+        EXPECT_EQ(describe_years(source), expected);
+        EXPECT_EQ(moved.size(), source.size() + 1);
+    }
+}
+
+TEST(ResultYears, AddingARunEqualsAddingItYearByYear) {
+    using Entries = std::vector<std::pair<uint32_t, double>>;
+    struct Case {
+        const char* name;
+        Entries ours;
+        Entries theirs;
+    };
+    const Case cases[] = {
+        {"both empty", {}, {}},
+        {"ours empty", {}, {{2020, 1}, {2030, 2}, {9999, 3}}},
+        {"theirs empty", {{2020, 1}}, {}},
+        {"same years", {{2020, 1}, {9999, 2}}, {{2020, 10}, {9999, 20}}},
+        {"theirs a subset", {{2020, 1}, {2025, 2}, {9999, 3}}, {{2025, 10}}},
+        {"theirs a superset", {{2025, 2}}, {{2020, 10}, {2025, 20}, {2030, 30}, {9999, 40}}},
+        {"interleaved", {{2020, 1}, {2030, 3}, {2050, 5}}, {{2010, 10}, {2030, 30}, {2040, 40}}},
+        {"disjoint after", {{2020, 1}, {2021, 2}}, {{2030, 3}, {2031, 4}, {2032, 5}}},
+        {"disjoint before", {{2030, 3}, {2031, 4}, {2032, 5}}, {{2020, 1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResultYears expected = years_of(c.ours);
+        for (const auto& [year, value] : c.theirs) {
+            if (TreeResultYear* existing = expected.find(year)) {
+                existing->value = value + existing->value;
+            } else {
+                expected.insert_or_assign(year, TreeResultYear(year, value));
+            }
+        }
+        ResultYears sum = years_of(c.ours);
+        const ResultYears theirs = years_of(c.theirs);
+        sum.add(theirs);
+        EXPECT_EQ(describe_years(sum), describe_years(expected));
+        EXPECT_EQ(describe_years(theirs), describe_years(years_of(c.theirs)));
+    }
+}
+
+TEST(ResultIndicators, AddingAStageEqualsAddingItCodeByCode) {
+    // Listed codes missing on either side, and codes outside the list that
+    // are new or shared, in both orders.
+    const TreeResults ours = make_results(
+        {{"b6", "zzz", 2020, 1.0}, {"b6", "ser", 2020, 2.0}, {"b6", "odp", 2020, 3.0}});
+    const TreeResults theirs = make_results({{"b6", "yyy", 2020, 10.0},
+                                             {"b6", "gwp", 2021, 20.0},
+                                             {"b6", "zzz", 2021, 30.0},
+                                             {"b6", "ser", 2020, 40.0},
+                                             {"b6", "ap", 2020, 50.0}});
+    TreeResultStage sum = ours.stages.find(STAGE_B6)->clone();
+    ASSERT_FALSE(sum.add_other_stage(*theirs.stages.find(STAGE_B6)).has_value());
+    std::string out;
+    describe_stage(out, sum);
+    EXPECT_EQ(out,
+              "b6{gwp{2021=20} odp{2020=3} ap{2020=50} ser{2020=42} zzz{2020=1 2021=30} "
+              "yyy{2020=10}}");
+    EXPECT_EQ(sum.indicators.listed_count(), 4u);
+    ASSERT_NE(sum.indicators.at_rank(0), nullptr);
+    EXPECT_EQ(sum.indicators.at_rank(0)->indicator, "gwp");
+    EXPECT_EQ(sum.indicators.at_rank(1)->indicator, "odp");
+    EXPECT_EQ(sum.indicators.at_rank(2), nullptr);
+    EXPECT_EQ(sum.indicators.at_rank(INDICATORS.size()), nullptr);
 }
 
 }  // namespace
