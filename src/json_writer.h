@@ -36,13 +36,7 @@ class JsonWriter {
     // scan, since no field name holds a byte that needs one.
     void field_name(std::string_view name) {
         separate();
-        out_.reserve_more(name.size() + 3);
-        char* cursor = out_.cursor();
-        *cursor++ = '"';
-        cursor += name.copy(cursor, name.size());
-        *cursor++ = '"';
-        *cursor++ = ':';
-        out_.set_end(cursor);
+        append_quoted(name, true);
         after_value_ = false;
     }
 
@@ -53,12 +47,7 @@ class JsonWriter {
     // A string of the code's own (a node type), quoted without the escape scan.
     void plain_string(std::string_view text) {
         begin_scalar();
-        out_.reserve_more(text.size() + 2);
-        char* cursor = out_.cursor();
-        *cursor++ = '"';
-        cursor += text.copy(cursor, text.size());
-        *cursor++ = '"';
-        out_.set_end(cursor);
+        append_quoted(text, false);
     }
     void integer(uint32_t value);
     void integer(int32_t value);
@@ -83,6 +72,16 @@ class JsonWriter {
     TextBuffer take_buffer() && { return std::move(out_); }
 
   private:
+    // `text` in quotes as it stands, and a ':' after them for a key.
+    void append_quoted(std::string_view text, bool colon) {
+        out_.reserve_more(text.size() + 3);
+        char* cursor = out_.cursor();
+        *cursor++ = '"';
+        cursor += text.copy(cursor, text.size());
+        *cursor++ = '"';
+        *cursor = ':';
+        out_.set_end(cursor + (colon ? 1 : 0));
+    }
     // "{" or "[" after the separator, and "}" or "]".
     void open(char bracket);
     void close(char bracket);

@@ -10,6 +10,28 @@
 
 namespace verdane {
 
+// Visits a run of values that carry their own key (`Member`) as the entries
+// of a map: each as a {key, value} pair, like SmallMap's.
+template <class Value, class Key, auto Member>
+class KeyedIterator {
+  public:
+    struct Entry {
+        Key key;
+        Value& value;
+    };
+
+    explicit KeyedIterator(Value* at) : at_(at) {}
+    Entry operator*() const { return {Key(at_->*Member), *at_}; }
+    KeyedIterator& operator++() {
+        ++at_;
+        return *this;
+    }
+    bool operator==(const KeyedIterator& other) const = default;
+
+  private:
+    Value* at_;
+};
+
 // `Less` orders keys; keys that it ranks equal but that differ stay in
 // insertion order (a new one goes after all keys of its rank).
 template <class Key, class Value, class Less>

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "small_map.h"
 #include "tree_result_year.h"
 
 namespace verdane {
@@ -24,24 +25,7 @@ class ResultYears {
   public:
     // What iterating visits: the year as the key and its entry as the value.
     template <class Year>
-    struct EntryOf {
-        uint32_t key;
-        Year& value;
-    };
-    template <class Year>
-    class Iterator {
-      public:
-        explicit Iterator(Year* at) : at_(at) {}
-        EntryOf<Year> operator*() const { return {at_->year, *at_}; }
-        Iterator& operator++() {
-            ++at_;
-            return *this;
-        }
-        bool operator==(const Iterator& other) const = default;
-
-      private:
-        Year* at_;
-    };
+    using Iterator = KeyedIterator<Year, uint32_t, &TreeResultYear::year>;
 
     ResultYears() = default;
     ResultYears(const ResultYears& other);
@@ -64,10 +48,12 @@ class ResultYears {
     std::size_t size() const { return size_; }
     bool empty() const { return size_ == 0; }
     std::span<const TreeResultYear> entries() const { return {data(), size_}; }
-    Iterator<const TreeResultYear> begin() const { return Iterator(data()); }
-    Iterator<const TreeResultYear> end() const { return Iterator(data() + size_); }
-    Iterator<TreeResultYear> begin() { return Iterator(data()); }
-    Iterator<TreeResultYear> end() { return Iterator(data() + size_); }
+    Iterator<const TreeResultYear> begin() const { return Iterator<const TreeResultYear>(data()); }
+    Iterator<const TreeResultYear> end() const {
+        return Iterator<const TreeResultYear>(data() + size_);
+    }
+    Iterator<TreeResultYear> begin() { return Iterator<TreeResultYear>(data()); }
+    Iterator<TreeResultYear> end() { return Iterator<TreeResultYear>(data() + size_); }
 
   private:
     static constexpr uint32_t INLINE_CAPACITY = 2;

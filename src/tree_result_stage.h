@@ -30,24 +30,7 @@ class ResultIndicators {
   public:
     // What iterating visits: the code as the key and its indicator as the value.
     template <class Indicator>
-    struct EntryOf {
-        std::string_view key;
-        Indicator& value;
-    };
-    template <class Indicator>
-    class Iterator {
-      public:
-        explicit Iterator(Indicator* at) : at_(at) {}
-        EntryOf<Indicator> operator*() const { return {at_->indicator, *at_}; }
-        Iterator& operator++() {
-            ++at_;
-            return *this;
-        }
-        bool operator==(const Iterator& other) const = default;
-
-      private:
-        Indicator* at_;
-    };
+    using Iterator = KeyedIterator<Indicator, std::string_view, &TreeResultIndicator::indicator>;
 
     const TreeResultIndicator* find(std::string_view code) const;
     TreeResultIndicator* find(std::string_view code);
@@ -69,13 +52,17 @@ class ResultIndicators {
 
     std::size_t size() const { return indicators_.size(); }
     bool empty() const { return indicators_.empty(); }
-    Iterator<const TreeResultIndicator> begin() const { return Iterator(indicators_.data()); }
-    Iterator<const TreeResultIndicator> end() const {
-        return Iterator(indicators_.data() + indicators_.size());
+    Iterator<const TreeResultIndicator> begin() const {
+        return Iterator<const TreeResultIndicator>(indicators_.data());
     }
-    Iterator<TreeResultIndicator> begin() { return Iterator(indicators_.data()); }
+    Iterator<const TreeResultIndicator> end() const {
+        return Iterator<const TreeResultIndicator>(indicators_.data() + indicators_.size());
+    }
+    Iterator<TreeResultIndicator> begin() {
+        return Iterator<TreeResultIndicator>(indicators_.data());
+    }
     Iterator<TreeResultIndicator> end() {
-        return Iterator(indicators_.data() + indicators_.size());
+        return Iterator<TreeResultIndicator>(indicators_.data() + indicators_.size());
     }
 
   private:
