@@ -52,7 +52,10 @@ struct WorkerJob {
 // thrown, it would be allocated exactly when memory is short. Using it at the
 // start of a call leaves only the call's first allocation exposed.
 void touch_thread_data() noexcept {
-    static_cast<void>(std::uncaught_exceptions());
+    // The runtime declares the query pure; without the volatile the compiler
+    // drops the call, and with it the use of the data.
+    volatile const int uncaught = std::uncaught_exceptions();
+    static_cast<void>(uncaught);
 }
 
 // The worker's body. Nothing may leave it: a fault has been reported where it

@@ -10,7 +10,11 @@
 // sanitizer owns malloc, so only operator new counts and fails there; its
 // leak check still runs at the end of every child.
 //
-// Usage: verdane_allocation_failure [MAX_RUNS_PER_MODE]
+// Given a host that loads the library with dlopen (tests/dlopen_host.c) and
+// the library's path, the program then runs that host's sweep on the same
+// fixture.
+//
+// Usage: verdane_allocation_failure [MAX_RUNS_PER_MODE [DLOPEN_HOST LIBRARY]]
 
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -410,6 +414,22 @@ int main(int argc, char** argv) {
                     every_later ? "the k-th and every later allocation fail"
                                 : "only the k-th allocation fails",
                     runs, seen[DOCUMENT], seen[EMPTY], seen[NULL_RESULT]);
+    }
+    if (argc > 3) {
+        std::fflush(nullptr);
+        const pid_t host = ::fork();
+        if (host == 0) {
+            ::execl(argv[2], argv[2], argv[3], fixture.project.c_str(), fixture.library.c_str(),
+                    static_cast<char*>(nullptr));
+            std::_Exit(127);
+        }
+        int status = 0;
+        if (host < 0 || ::waitpid(host, &status, 0) != host || !WIFEXITED(status) ||
+            WEXITSTATUS(status) != 0) {
+            std::fprintf(stderr,
+                         "the sweep of the host that loads the library with dlopen failed\n");
+            ++failures;
+        }
     }
     ::unlink(fixture.project.c_str());
     ::unlink(fixture.library.c_str());
