@@ -27,10 +27,22 @@ extern "C" {
  * library_xml_paths: library_xml_paths_length NUL-terminated UTF-8 paths, read
  *   in this order; not read at all (and may be null) when the length is 0.
  *
- * Returns a newly allocated NUL-terminated text: the JSON document, or the
- * empty text when the calculation stopped with a fault (whose report went to
- * standard error). Returns NULL, after two "Error: " lines on standard error,
- * when a path is not valid UTF-8 or a pointer that must be read is null.
+ * Returns a newly allocated NUL-terminated text:
+ * - the JSON document;
+ * - or the empty text when the calculation stopped: with a fault, or because
+ *   memory ran out (the document included, when it cannot be handed back).
+ *   A report went to standard error, unless even that could not be written.
+ *
+ * Returns NULL in two cases only, and sets errno to tell them apart:
+ * - EINVAL: a path is not valid UTF-8, or a pointer that must be read is null;
+ *   two "Error: " lines on standard error name the argument;
+ * - ENOMEM: memory ran out and not even the empty text could be allocated.
+ *
+ * A call never ends the process, whatever allocation fails, with one
+ * exception: in a process that loaded the C++ runtime with dlopen (a Python
+ * ctypes host, say), the C library aborts when it cannot allocate the
+ * runtime's data for a thread, which it does at the start of the first call
+ * on each thread and at the start of each call's worker.
  *
  * Every non-null result belongs to the caller and must be released with
  * free_string, never with free(). Several threads may call this at once.

@@ -15,17 +15,16 @@
 #include <memory>
 #include <optional>
 #include <string_view>
-#include <system_error>
 #include <utility>
 
 #include "console.h"
 #include "fault.h"
+#include "file_io.h"
 #include "json_document.h"
 #include "parser.h"
 #include "shared_error.h"
 #include "utf8.h"
 #include "verdane.h"
-#include "xml_reader.h"
 
 namespace verdane {
 namespace {
@@ -46,9 +45,23 @@ struct WorkerJob {
     TextBuffer result;
 };
 
+// Puts the C++ runtime's thread-local data of the calling thread in place. A
+// host that loaded the runtime with dlopen (a Python ctypes host) gets that
+// data allocated at its first use on each thread, and the C library aborts
+// the process when that allocation fails; used first when an exception is
+// thrown, it would be allocated exactly when memory is short. Using it at the
+// start of a call leaves only the call's first allocation exposed.
+void touch_thread_data() noexcept {
+    // The runtime declares the query pure; without the volatile the compiler
+    // drops the call, and with it the use of the data.
+    volatile const int uncaught = std::uncaught_exceptions();
+    static_cast<void>(uncaught);
+}
+
 // The worker's body. Nothing may leave it: a fault has been reported where it
 // was raised, anything else is reported here; either leaves the empty result.
 void* run_worker(void* argument) noexcept {
+    touch_thread_data();
     auto& job = *static_cast<WorkerJob*>(argument);
     try {
         const std::string project_xml_path = std::move(job.project_xml_path);
@@ -58,10 +71,10 @@ void* run_worker(void* argument) noexcept {
     } catch (const Fault&) {
         job.result = TextBuffer();
     } catch (const std::exception& error) {
-        report_foreign_exception(error.what());
+        report_failure(error.what());
         job.result = TextBuffer();
     } catch (...) {
-        report_foreign_exception("unknown exception");
+        report_failure("unknown exception");
         job.result = TextBuffer();
     }
     return nullptr;
@@ -74,8 +87,7 @@ WorkerOutcome run_on_worker(WorkerJob& job) {
     pthread_attr_t attributes;
     int error = pthread_attr_init(&attributes);
     if (error != 0) {
-        report_foreign_exception("cannot prepare the worker thread: " +
-                                 std::generic_category().message(error));
+        report_failure("cannot prepare the worker thread", error);
         return WorkerOutcome::NotStarted;
     }
     pthread_t worker;
@@ -85,56 +97,85 @@ WorkerOutcome run_on_worker(WorkerJob& job) {
     }
     pthread_attr_destroy(&attributes);
     if (error != 0) {
-        report_foreign_exception("cannot start the worker thread: " +
-                                 std::generic_category().message(error));
+        report_failure("cannot start the worker thread", error);
         return WorkerOutcome::NotStarted;
     }
     error = pthread_join(worker, nullptr);
     if (error != 0) {
         // A thread of our own is always joinable; should the join fail all
         // the same, the worker may still be using the job.
-        report_foreign_exception("cannot join the worker thread: " +
-                                 std::generic_category().message(error));
+        report_failure("cannot join the worker thread", error);
         return WorkerOutcome::NotJoined;
     }
     return WorkerOutcome::Joined;
 }
 
 // The two lines for an argument that cannot be read: what is wrong with it,
-// then which argument it is.
-void report_argument_error(std::string_view problem, std::string_view argument_error) {
-    std::string lines = "Error: ";
-    lines += problem;
-    lines += "\nError: ";
-    lines += SharedError::cffi_type_error(std::string(argument_error)).to_string();
-    lines += '\n';
-    write_stderr(lines);
+// then which argument it is. Lines that cannot be built for want of memory
+// are dropped.
+void report_argument_error(std::string_view problem, std::string_view argument_error) noexcept {
+    try {
+        std::string lines = "Error: ";
+        lines += problem;
+        lines += "\nError: ";
+        lines += SharedError::cffi_type_error(std::string(argument_error)).to_string();
+        lines += '\n';
+        write_stderr(lines);
+    } catch (const std::exception&) {
+    }
 }
 
-// The UTF-8 text of a path argument, or none after its report.
-std::optional<std::string> decode_path(const char* path, std::string_view argument_error) {
-    if (path == nullptr) {
+// Decodes one path argument into `path`. False, after the report of the
+// argument, for a null pointer or bytes that are not UTF-8: the answer holds
+// even when memory runs out, since only the error text is allocated. A path
+// that cannot be copied throws.
+bool decode_path(const char* bytes, std::string_view argument_error, std::string& path) {
+    if (bytes == nullptr) {
         report_argument_error("null pointer", argument_error);
-        return std::nullopt;
+        return false;
     }
-    const std::string_view bytes(path);
-    if (const std::optional<std::string> error = utf8_error(bytes)) {
-        report_argument_error(*error, argument_error);
-        return std::nullopt;
+    const std::string_view text(bytes);
+    try {
+        if (const std::optional<std::string> error = utf8_error(text)) {
+            report_argument_error(*error, argument_error);
+            return false;
+        }
+    } catch (const std::exception&) {
+        return false;
     }
-    return std::string(bytes);
+    path.assign(text);
+    return true;
 }
 
-// Closes the descriptor unless the happy path closed it (and checked the
-// outcome) first.
-struct OutputCloser {
-    int fd;
-    ~OutputCloser() {
-        if (fd >= 0) {
-            ::close(fd);
-        }
+// The null result for arguments that cannot be read, with errno saying so.
+char* refuse_arguments() noexcept {
+    errno = EINVAL;
+    return nullptr;
+}
+
+// The empty text for the host, or null with errno ENOMEM when not even its one
+// byte can be allocated.
+char* empty_result() noexcept {
+    if (auto* text = static_cast<char*>(std::malloc(1))) {
+        *text = '\0';
+        return text;
     }
-};
+    errno = ENOMEM;
+    return nullptr;
+}
+
+// The document's memory for the host, ended by its NUL, which always has room
+// beside a text that holds anything; an empty result is allocated here.
+char* hand_over(TextBuffer&& text) noexcept {
+    if (text.size() == 0) {
+        return empty_result();
+    }
+    try {
+        return text.release();
+    } catch (const std::bad_alloc&) {
+        return empty_result();
+    }
+}
 
 void write_all(int fd, std::string_view payload, const std::string& path) {
     while (!payload.empty()) {
@@ -218,21 +259,12 @@ TextBuffer process_buffer(const std::string& project_xml_path,
 }
 
 void write_payload_to_file(std::string_view payload, const std::string& file_path) {
-    // The path goes to the system as a C string, which would silently end at
-    // an embedded NUL and name another file.
-    if (file_path.find('\0') != std::string::npos) {
-        file_fault("cannot create output file", file_path, EINVAL);
-    }
-    OutputCloser closer{::open(file_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666)};
-    if (closer.fd < 0) {
-        file_fault("cannot create output file", file_path, errno);
-    }
-    write_all(closer.fd, payload, file_path);
-    // Every byte has gone to the system by now; closing reports what remains
-    // (on some file systems a failed delayed write shows only here).
-    const int fd = std::exchange(closer.fd, -1);
-    if (::close(fd) != 0) {
-        file_fault("cannot close output file", file_path, errno);
+    FileDescriptor file =
+        open_file(file_path, O_WRONLY | O_CREAT | O_TRUNC, "cannot create output file");
+    write_all(file.get(), payload, file_path);
+    // Every byte has gone to the system by now; closing reports what remains.
+    if (const int error = file.close(); error != 0) {
+        file_fault("cannot close output file", file_path, error);
     }
 }
 
@@ -242,35 +274,34 @@ extern "C" char* process_xml_file_to_json(const char* input_xml_path,
                                           const char* const* library_xml_paths,
                                           size_t library_xml_paths_length) {
     using namespace verdane;
+    touch_thread_data();
     // Nothing may leave a C function: every failure ends here as a report.
     try {
-        const std::optional<std::string> project_xml_path =
-            decode_path(input_xml_path, "Error parsing input_xml_path");
-        if (!project_xml_path) {
-            return nullptr;
+        std::string project_xml_path;
+        if (!decode_path(input_xml_path, "Error parsing input_xml_path", project_xml_path)) {
+            return refuse_arguments();
         }
         // A length of 0 leaves the array unread; it may be null then.
         std::vector<std::string> paths;
         if (library_xml_paths_length != 0 && library_xml_paths == nullptr) {
             report_argument_error("null pointer", "Error parsing library_xml_paths");
-            return nullptr;
+            return refuse_arguments();
         }
         for (size_t i = 0; i < library_xml_paths_length; ++i) {
-            std::optional<std::string> path =
-                decode_path(library_xml_paths[i], "Error parsing library_xml_paths");
-            if (!path) {
-                return nullptr;
+            std::string path;
+            if (!decode_path(library_xml_paths[i], "Error parsing library_xml_paths", path)) {
+                return refuse_arguments();
             }
-            paths.push_back(std::move(*path));
+            paths.push_back(std::move(path));
         }
         // The document's own memory goes to the host: no copy of it is made.
-        return safe_process_buffer(*project_xml_path, paths, std::string()).release();
+        return hand_over(safe_process_buffer(project_xml_path, paths, std::string()));
     } catch (const std::exception& error) {
-        report_foreign_exception(error.what());
+        report_failure(error.what());
     } catch (...) {
-        report_foreign_exception("unknown exception");
+        report_failure("unknown exception");
     }
-    return nullptr;
+    return empty_result();
 }
 
 extern "C" void free_string(char* text) {

@@ -15,6 +15,7 @@
 #include <system_error>
 
 #include "fault.h"
+#include "file_io.h"
 #include "number_text.h"
 
 namespace verdane {
@@ -52,11 +53,6 @@ SplitName split_name(std::string_view name) {
     }
     return SplitName{uri, rest.substr(0, second), rest.substr(second + 1)};
 }
-
-struct FileCloser {
-    int fd;
-    ~FileCloser() { ::close(fd); }
-};
 
 struct ParserFree {
     void operator()(XML_ParserStruct* parser) const { XML_ParserFree(parser); }
@@ -134,27 +130,8 @@ size_t held_back(XML_Parser parser, uint64_t fed) {
 
 }  // namespace
 
-void file_fault(std::string_view what, const std::string& path, int error,
-                std::source_location location) {
-    std::string message(what);
-    message += ' ';
-    message += path;
-    message += ": ";
-    message += std::generic_category().message(error);
-    fault(message, location);
-}
-
 void read_xml_file(const std::string& path, XmlVisitor& visitor) {
-    // The path goes to the system as a C string, which would silently end at
-    // an embedded NUL and name another file.
-    if (path.find('\0') != std::string::npos) {
-        file_fault("cannot open XML file", path, EINVAL);
-    }
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        file_fault("cannot open XML file", path, errno);
-    }
-    const FileCloser closer{fd};
+    const FileDescriptor file = open_file(path, O_RDONLY, "cannot open XML file");
 
     // The encoding argument overrides the document's own declaration: every
     // file is read as UTF-8. expat's defaults stay, its protection against
@@ -180,7 +157,7 @@ void read_xml_file(const std::string& path, XmlVisitor& visitor) {
         if (buffer == nullptr) {
             fault("cannot get a buffer from the XML reader for " + path + ": out of memory");
         }
-        const ssize_t got = read_chunk(fd, buffer, size);
+        const ssize_t got = read_chunk(file.get(), buffer, size);
         if (got < 0) {
             // A file that opened but cannot be read (a directory, a failing
             // disk) ends its document like a malformed one: what was read
@@ -197,6 +174,11 @@ void read_xml_file(const std::string& path, XmlVisitor& visitor) {
             std::rethrow_exception(state.failure);
         }
         if (status != XML_STATUS_OK) {
+            // Rows would go missing without a word: running out of memory is
+            // no flaw of the document.
+            if (XML_GetErrorCode(parser.get()) == XML_ERROR_NO_MEMORY) {
+                fault("cannot read XML file " + path + ": out of memory");
+            }
             visitor.error(error_text(parser.get()));
             return;
         }

@@ -2,7 +2,6 @@
 // The XML reader: streams one file through expat and hands its start tags, its
 // end and its first error to a visitor. Nothing else in the library sees expat.
 
-#include <source_location>
 #include <string>
 #include <string_view>
 
@@ -32,15 +31,10 @@ class XmlVisitor {
 };
 
 // Reads the file at `path` as UTF-8 (whatever its declaration says) through an
-// 8192-byte buffer. Faults when the file cannot be opened; a malformed
-// document, and a file that opens but cannot be read, end with `visitor.error`. An exception thrown
-// by the visitor stops the reading and propagates from here.
+// 8192-byte buffer. Faults when the file cannot be opened and when the reader
+// runs out of memory; a malformed document, and a file that opens but cannot
+// be read, end with `visitor.error`. An exception thrown by the visitor stops
+// the reading and propagates from here.
 void read_xml_file(const std::string& path, XmlVisitor& visitor);
-
-// The fault of a failed file operation: `what`, a blank, the path, a colon and
-// the system's text for `error` (an errno value), such as
-// "cannot open XML file a.xml: No such file or directory".
-[[noreturn]] void file_fault(std::string_view what, const std::string& path, int error,
-                             std::source_location location = std::source_location::current());
 
 }  // namespace verdane

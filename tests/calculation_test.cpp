@@ -13,6 +13,7 @@
 
 #include "fault.h"
 #include "indicators.h"
+#include "number_text.h"
 #include "tree_building.h"
 #include "tree_constants.h"
 #include "tree_operation.h"
@@ -675,6 +676,63 @@ TEST(ProductCalculation, StagesThatDoNotFitAreReportedAndNothingIsWritten) {
         EXPECT_FALSE(node.results.weight.has_value());
         for (const StageNode& stage : node.children) {
             EXPECT_TRUE(stage.results.stages.empty());
+        }
+    }
+}
+
+TEST(ProductCalculation, AStageRowWithoutFactorOrQuantityGivesInfinityOrNaN) {
+    // A "Stages" row without Factor and Quantity reads both as 0.0; the
+    // divisions by them go through. Link amount 3, |A| 2: stage amount 6.
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        const char* name;
+        std::vector<StageValues> stages;
+        double weight;
+        double production_gwp;  // booked in 2020 and in each replacement year
+        double end_of_life_gwp;
+    };
+    const Case cases[] = {
+        // W = 6 x 0; a1_3 = 10 / 0 x 6; c4 = 3 / 1 x (0 x 1/8).
+        {"production row", {{"a1_3", 0.0, 0.0, 10.0}, {"c4", 8.0, 1.0, 3.0}}, 0.0, inf, 0.0},
+        // W = 6 x 4 = 24; c4 = 3 / 0 x (24 x 1/0).
+        {"end-of-life row", {{"a1_3", 4.0, 2.0, 10.0}, {"c4", 0.0, 0.0, 3.0}}, 24.0, 30.0, inf},
+        // An indicator of 0 as well: 0 / 0 is NaN.
+        {"end-of-life row with gwp 0",
+         {{"a1_3", 4.0, 2.0, 10.0}, {"c4", 0.0, 0.0, 0.0}},
+         24.0,
+         30.0,
+         nan},
+        {"production row with gwp 0",
+         {{"a1_3", 0.0, 0.0, 0.0}, {"c4", 8.0, 1.0, 3.0}},
+         0.0,
+         nan,
+         0.0},
+    };
+    const auto same = [](double expected, double actual) {
+        return std::isnan(expected) ? std::isnan(actual) : actual == expected;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProductNode node = product_node({3.0, 5.0, 20}, c.stages);
+        ASSERT_EQ(node.calculate(building(2020, 50, 0.0), element(2.0), Construction{}),
+                  std::nullopt);
+        EXPECT_EQ(node.calc_weight, c.weight);
+        const Years production = years_of(node.children[0].results, STAGE_A1_3, "gwp");
+        const Years end_of_life = years_of(node.children[1].results, STAGE_C4, "gwp");
+        const Years replaced = years_of(node.children[1].results, STAGE_B4_C, "gwp");
+        ASSERT_EQ(production.size(), 2u);
+        ASSERT_EQ(end_of_life.size(), 2u);
+        ASSERT_EQ(replaced.size(), 3u);  // 2040, 2060 and the total
+        EXPECT_TRUE(same(c.production_gwp, production.at(2020))) << production.at(2020);
+        EXPECT_TRUE(same(c.production_gwp, production.at(FINAL_YEAR)));
+        EXPECT_TRUE(same(c.end_of_life_gwp, end_of_life.at(2069))) << end_of_life.at(2069);
+        EXPECT_TRUE(same(c.end_of_life_gwp, replaced.at(2040)));
+        // The document writes every value that is no finite number as null.
+        for (const double value : {production.at(2020), end_of_life.at(2069)}) {
+            std::string json;
+            append_json_f64(json, value);
+            EXPECT_EQ(json == "null", !std::isfinite(value)) << json;
         }
     }
 }

@@ -1,40 +1,82 @@
 // Tests of the fault report: thread, message and source location, and the
-// backtrace hint on the first fault of the process only.
+// backtrace hint on the first fault of the process only; and the failure
+// report that takes the same form without throwing.
 
 #include "fault.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 
 namespace verdane {
 namespace {
 
-TEST(FaultTest, ReportsThreadMessageAndLocationWithTheHintOnlyOnce) {
+const std::string HINT =
+    "note: to get a backtrace, run the host under gdb with 'break verdane::fault' and type 'bt' "
+    "when it stops\n";
+
+TEST(FaultTest, ReportsThreadMessageAndLocationWithTheHintOnlyAfterTheFirstFault) {
     const std::string location = "tests/fault_test.cpp:" + std::to_string(__LINE__ + 1);
     auto raise = [](std::string_view message) { fault(message); };
-    const std::string hint = "note: to get a backtrace";
+    // A process of its own, whose first fault is the one raised here.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const std::string expected = "thread 'main' faulted at " + location + ": first message\n" +
+                                 HINT + "thread 'main' faulted at " + location +
+                                 ": second message\n";
+    EXPECT_EXIT(
+        {
+            for (const char* message : {"first message", "second message"}) {
+                try {
+                    raise(message);
+                } catch (const Fault&) {
+                }
+            }
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0), ::testing::Matcher<const std::string&>(expected));
 
-    ::testing::internal::CaptureStderr();
-    EXPECT_THROW(raise("first message"), Fault);
-    const std::string first = ::testing::internal::GetCapturedStderr();
     ::testing::internal::CaptureStderr();
     try {
-        raise("second message");
+        raise("carried message");
         ADD_FAILURE() << "no fault";
     } catch (const Fault& fault) {
-        EXPECT_STREQ(fault.what(), "second message");
+        EXPECT_STREQ(fault.what(), "carried message");
     }
-    const std::string second = ::testing::internal::GetCapturedStderr();
+    ::testing::internal::GetCapturedStderr();
+}
 
-    const std::string first_line = "thread 'main' faulted at " + location + ": first message\n";
-    ASSERT_EQ(first.substr(0, first_line.size()), first_line);
-    // An earlier test of this process may have had the first fault already.
-    const std::string rest = first.substr(first_line.size());
-    EXPECT_TRUE(rest.empty() || (rest.rfind(hint, 0) == 0 && rest.find('\n') == rest.size() - 1))
-        << rest;
-    EXPECT_EQ(second, "thread 'main' faulted at " + location + ": second message\n");
+TEST(FaultTest, AFailureReportTakesTheFormOfAFaultAndNeverCutsItsText) {
+    // Any earlier fault of this process has had the hint; this one takes it
+    // otherwise.
+    ::testing::internal::CaptureStderr();
+    report_failure("first failure");
+    ::testing::internal::GetCapturedStderr();
+
+    const std::string long_text(5000, 'x');
+    struct Case {
+        const char* label;
+        std::string what;
+        int error;
+        std::string expected_message;
+    };
+    const Case cases[] = {
+        {"an exception's text", "std::bad_alloc", 0, "std::bad_alloc"},
+        {"a system error", "cannot start the worker thread", EAGAIN,
+         "cannot start the worker thread: Resource temporarily unavailable"},
+        {"a text longer than the report buffer", long_text, 0, long_text},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        ::testing::internal::CaptureStderr();
+        const int line = __LINE__ + 1;
+        report_failure(c.what, c.error);
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+                  "thread 'main' faulted at tests/fault_test.cpp:" + std::to_string(line) + ": " +
+                      c.expected_message + "\n");
+    }
 }
 
 }  // namespace

@@ -7,11 +7,14 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "fault.h"
+#include "log.h"
 #include "test_support.h"
 #include "verdane.h"
 
@@ -43,17 +46,21 @@ bool is_document(const std::string& text) {
 }
 
 // Calls the C entry with `libraries` and returns its result as a text ("<null>"
-// for the null pointer) together with what it wrote on standard error.
+// for the null pointer) together with what it wrote on standard error and the
+// errno value it left.
 struct EntryOutcome {
     std::string result;
     std::string stderr_text;
+    int error;
 };
 
 EntryOutcome call_entry(const char* project, const char* const* libraries, size_t length) {
     ::testing::internal::CaptureStderr();
+    errno = 0;
     char* result = process_xml_file_to_json(project, libraries, length);
+    const int error = errno;
     EntryOutcome outcome{result == nullptr ? "<null>" : std::string(result),
-                         ::testing::internal::GetCapturedStderr()};
+                         ::testing::internal::GetCapturedStderr(), error};
     if (result != nullptr) {
         free_string(result);
     }
@@ -76,6 +83,7 @@ TEST(LibTest, AnUndecodableProjectPathGivesNullAndTwoLinesWithoutReadingTheLibra
         SCOPED_TRACE(c.label);
         const EntryOutcome outcome = call_entry("proj\xC3(.xml", c.libraries, c.length);
         EXPECT_EQ(outcome.result, "<null>");
+        EXPECT_EQ(outcome.error, EINVAL);
         EXPECT_EQ(outcome.stderr_text,
                   "Error: invalid utf-8 sequence of 1 bytes from index 4\n"
                   "Error: Error parsing input_xml_path\n");
@@ -110,6 +118,7 @@ TEST(LibTest, ArgumentsThatCannotBeReadGiveNullAndTwoLinesNamingTheArgument) {
         SCOPED_TRACE(c.label);
         const EntryOutcome outcome = call_entry(c.project, c.libraries, c.length);
         EXPECT_EQ(outcome.result, "<null>");
+        EXPECT_EQ(outcome.error, EINVAL);
         EXPECT_EQ(outcome.stderr_text, c.stderr_text);
     }
 }
@@ -136,6 +145,51 @@ TEST(LibTest, AFaultOnTheWorkerGivesTheEmptyResultAndTheHostGoesOn) {
         const std::string report = "thread '<unnamed>' faulted at src/parser.cpp:";
         ASSERT_EQ(outcome.stderr_text.substr(0, report.size()), report) << outcome.stderr_text;
         EXPECT_NE(outcome.stderr_text.find(": Missing TAVRO\n"), std::string::npos);
+    }
+}
+
+// A host's logger that refuses every record by throwing something that is no
+// fault.
+class RefusingLogger : public Logger {
+  public:
+    explicit RefusingLogger(bool throws_an_exception) : throws_an_exception_(throws_an_exception) {}
+    void log(const LogRecord&) override {
+        if (throws_an_exception_) {
+            throw std::runtime_error("the logger refused");
+        }
+        throw 42;
+    }
+
+  private:
+    bool throws_an_exception_;
+};
+
+TEST(LibTest, AnExceptionThatIsNoFaultIsReportedOnTheWorkerAndGivesTheEmptyResult) {
+    const TempDir dir;
+    const std::string project = dir.write("project.xml", VALID_PROJECT);
+    const std::string library = dir.write("tavro.xml", TAVRO_LIBRARY);
+    const char* libraries[] = {library.c_str()};
+    struct Case {
+        bool throws_an_exception;
+        std::string report;
+    };
+    const Case cases[] = {{true, ": the logger refused\n"}, {false, ": unknown exception\n"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.report);
+        // Every file read is logged at info level, on the worker.
+        RefusingLogger logger(c.throws_an_exception);
+        set_logger(&logger);
+        set_max_level(LogLevelFilter::Info);
+        const EntryOutcome outcome = call_entry(project.c_str(), libraries, 1);
+        set_max_level(LogLevelFilter::Off);
+        set_logger(nullptr);
+        EXPECT_EQ(outcome.result, "");
+        const std::string start = "thread '<unnamed>' faulted at src/lib.cpp:";
+        ASSERT_EQ(outcome.stderr_text.substr(0, start.size()), start) << outcome.stderr_text;
+        const size_t line_end = outcome.stderr_text.find('\n');
+        ASSERT_NE(line_end, std::string::npos);
+        const std::string first_line = outcome.stderr_text.substr(0, line_end + 1);
+        EXPECT_EQ(first_line.substr(first_line.size() - c.report.size()), c.report);
     }
 }
 
