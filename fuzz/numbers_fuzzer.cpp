@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "attribute.h"
+#include "lower_trim.h"
 #include "number_text.h"
-#include "text_case.h"
 #include "utf8.h"
 
 namespace {
