@@ -78,6 +78,36 @@ void append_text_list(std::vector<std::string>& list, std::string_view value) {
     }
 }
 
+void read_attribute(uint32_t& field, const XmlAttribute& attribute, std::string_view table) {
+    field = attribute_u32(attribute, table);
+}
+
+void read_attribute(int32_t& field, const XmlAttribute& attribute, std::string_view table) {
+    field = attribute_i32(attribute, table);
+}
+
+void read_attribute(double& field, const XmlAttribute& attribute, std::string_view table) {
+    field = attribute_f64(attribute, table);
+}
+
+void read_attribute(bool& field, const XmlAttribute& attribute, std::string_view table) {
+    field = attribute_flag(attribute, table);
+}
+
+void read_attribute(std::optional<uint32_t>& field, const XmlAttribute& attribute,
+                    std::string_view table) {
+    field = attribute_optional_u32(attribute, table);
+}
+
+void read_attribute(std::string& field, const XmlAttribute& attribute, std::string_view) {
+    field = attribute.value;
+}
+
+void read_attribute(std::vector<std::string>& field, const XmlAttribute& attribute,
+                    std::string_view) {
+    append_text_list(field, attribute.value);
+}
+
 std::string skip_line(const XmlAttribute& attribute) {
     std::string line = "Skipping: ";
     line += attribute.local_name;

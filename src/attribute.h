@@ -33,6 +33,20 @@ std::optional<uint32_t> attribute_optional_u32(const XmlAttribute& attribute,
 // Cuts the value at every ';' and appends every piece, empty ones included.
 void append_text_list(std::vector<std::string>& list, std::string_view value);
 
+// Reads an attribute into a record field by the field's type: the conversions
+// above for numbers, flags and optional ids ("None" clears an id that an
+// earlier occurrence set), the value as it stands for a text, and for a text
+// list every piece appended (no occurrence replaces the list).
+void read_attribute(uint32_t& field, const XmlAttribute& attribute, std::string_view table);
+void read_attribute(int32_t& field, const XmlAttribute& attribute, std::string_view table);
+void read_attribute(double& field, const XmlAttribute& attribute, std::string_view table);
+void read_attribute(bool& field, const XmlAttribute& attribute, std::string_view table);
+void read_attribute(std::optional<uint32_t>& field, const XmlAttribute& attribute,
+                    std::string_view table);
+void read_attribute(std::string& field, const XmlAttribute& attribute, std::string_view table);
+void read_attribute(std::vector<std::string>& field, const XmlAttribute& attribute,
+                    std::string_view table);
+
 // The skip line of an unrecognised attribute: Skipping: NAME = "VALUE"
 std::string skip_line(const XmlAttribute& attribute);
 

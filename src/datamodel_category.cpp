@@ -2,33 +2,13 @@
 
 #include "datamodel_category.h"
 
-#include "number_text.h"
+#include "record_fields.h"
 #include "text_form.h"
-#include "xml_writer.h"
 
 namespace verdane {
 
 bool Category::from_xml(std::string_view, const XmlAttributes& attributes, uint32_t database_id) {
-    for (const XmlAttribute& attribute : attributes) {
-        const std::string_view key = attribute.local_name;
-        if (key == "ID") {
-            id = attribute_u32(attribute, TABLE);
-        } else if (key == "IsStage") {
-            is_stage = attribute_flag(attribute, TABLE);
-        } else if (key == "Name") {
-            name = attribute.value;
-        } else if (key == "Order") {
-            order = attribute_i32(attribute, TABLE);
-        } else if (key == "SuperCategoryID") {
-            // "None" clears an id set by an earlier occurrence in the row.
-            super_category_id = attribute_optional_u32(attribute, TABLE);
-        } else if (key == "Units") {
-            // Every occurrence appends its pieces; none replaces the list.
-            append_text_list(units, attribute.value);
-        } else {
-            skip_to_stdout(attribute);
-        }
-    }
+    read_fields(*this, attributes, skip_to_stdout);
     link = Link(database_id, id);
     return true;
 }
@@ -57,24 +37,8 @@ void Category::fmt(std::string& out) const {
 // XML export.
 
 void Category::node_to_xml(XmlEventWriter& writer, std::string_view node_name) const {
-    // An absent super category is the empty text; the units are joined by
-    // one semicolon between neighbours, empty units keeping their places.
-    std::string super_category;
-    if (super_category_id) {
-        append_decimal(super_category, *super_category_id);
-    }
-    std::string joined_units;
-    for (std::size_t i = 0; i < units.size(); ++i) {
-        if (i != 0) {
-            joined_units += ';';
-        }
-        joined_units += units[i];
-    }
-    xml_empty_element_lenient(
-        writer, node_name,
-        {xml_link_text("link", link), xml_decimal("id", id), xml_flag("is_stage", is_stage),
-         xml_text("name", name), xml_decimal("order", order),
-         xml_text("super_category_id", super_category), xml_text("units", joined_units)});
+    // The record's own link in its text form, not as its combined id.
+    record_to_xml(writer, node_name, *this, OwnLinkForm::Text);
 }
 
 }  // namespace verdane

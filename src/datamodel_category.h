@@ -26,6 +26,20 @@ struct Category {
     std::optional<uint32_t> super_category_id;
     std::vector<std::string> units;
 
+    // The field table (see record_fields.h).
+    template <class Self, class Visit>
+    static void fields(Self& r, Visit& visit) {
+        visit.own_link("link", r.link);
+        visit.field("id", "ID", r.id);
+        visit.field("is_stage", "IsStage", r.is_stage);
+        visit.field("name", "Name", r.name);
+        visit.field("order", "Order", r.order);
+        // "None" clears an id set by an earlier occurrence in the row.
+        visit.field("super_category_id", "SuperCategoryID", r.super_category_id);
+        // Every occurrence appends its pieces; none replaces the list.
+        visit.field("units", "Units", r.units);
+    }
+
     // Fills the record from one row read with `database_id` in force: converts
     // the attributes, reports unknown ones, sets `link`. Always returns true.
     bool from_xml(std::string_view name, const XmlAttributes& attributes, uint32_t database_id);

@@ -2,31 +2,14 @@
 
 #include "datamodel_construction.h"
 
+#include "record_fields.h"
 #include "text_form.h"
-#include "xml_writer.h"
 
 namespace verdane {
 
 bool Construction::from_xml(std::string_view, const XmlAttributes& attributes,
                             uint32_t database_id) {
-    for (const XmlAttribute& attribute : attributes) {
-        const std::string_view key = attribute.local_name;
-        if (key == "ID") {
-            id = attribute_u32(attribute, TABLE);
-        } else if (key == "CategoryID") {
-            category_id = attribute_u32(attribute, TABLE);
-        } else if (key == "SourceID") {
-            source_id = attribute_u32(attribute, TABLE);
-        } else if (key == "Name") {
-            name = attribute.value;
-        } else if (key == "Unit") {
-            unit = attribute.value;
-        } else if (key == "Comment") {
-            comment = attribute.value;
-        } else {
-            skip_to_stdout(attribute);
-        }
-    }
+    read_fields(*this, attributes, skip_to_stdout);
     link = Link(database_id, id);
     return true;
 }
@@ -45,11 +28,7 @@ void Construction::fmt(std::string& out) const {
 // XML export.
 
 void Construction::node_to_xml(XmlEventWriter& writer, std::string_view node_name) const {
-    xml_empty_element_lenient(
-        writer, node_name,
-        {xml_combined_id("link", link), xml_decimal("id", id),
-         xml_decimal("category_id", category_id), xml_decimal("source_id", source_id),
-         xml_text("name", name), xml_text("unit", unit), xml_text("comment", comment)});
+    record_to_xml(writer, node_name, *this, OwnLinkForm::CombinedId);
 }
 
 }  // namespace verdane

@@ -25,6 +25,18 @@ struct Construction {
     std::string unit;
     std::string comment;
 
+    // The field table (see record_fields.h).
+    template <class Self, class Visit>
+    static void fields(Self& r, Visit& visit) {
+        visit.own_link("link", r.link);
+        visit.field("id", "ID", r.id);
+        visit.field("category_id", "CategoryID", r.category_id);
+        visit.field("source_id", "SourceID", r.source_id);
+        visit.field("name", "Name", r.name);
+        visit.field("unit", "Unit", r.unit);
+        visit.field("comment", "Comment", r.comment);
+    }
+
     // Fills the record from one row read with `database_id` in force: converts
     // the attributes, reports unknown ones, sets `link`. Always returns true.
     bool from_xml(std::string_view name, const XmlAttributes& attributes, uint32_t database_id);

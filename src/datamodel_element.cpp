@@ -2,36 +2,15 @@
 
 #include "datamodel_element.h"
 
+#include "record_fields.h"
 #include "text_form.h"
-#include "xml_writer.h"
 
 namespace verdane {
 
 bool Element::from_xml(std::string_view, const XmlAttributes& attributes, uint32_t database_id) {
-    for (const XmlAttribute& attribute : attributes) {
-        const std::string_view key = attribute.local_name;
-        if (key == "ID") {
-            id = attribute_u32(attribute, TABLE);
-        } else if (key == "BuildingID") {
-            building_id = attribute_u32(attribute, TABLE);
-        } else if (key == "ConstructionLink") {
-            construction_link = attribute.value;
-        } else if (key == "SourceID") {
-            source_id = attribute_u32(attribute, TABLE);
-        } else if (key == "Enabled") {
-            enabled = attribute_flag(attribute, TABLE);
-        } else if (key == "Name") {
-            name = attribute.value;
-        } else if (key == "Amount") {
-            amount = attribute_f64(attribute, TABLE);
-        } else if (key == "Order") {
-            order = attribute_i32(attribute, TABLE);
-        } else if (key == "Comment") {
-            comment = attribute.value;
-        } else {
-            skip_to_log(LogLevel::Debug, "verdane::datamodel_element", attribute);
-        }
-    }
+    read_fields(*this, attributes, [](const XmlAttribute& attribute) {
+        skip_to_log(LogLevel::Debug, "verdane::datamodel_element", attribute);
+    });
     // "None" marks an element without construction: the row is dropped
     // silently. Only that exact text does so; every conversion above has
     // already run, so a bad value in a dropped row still faults.
@@ -60,12 +39,7 @@ void Element::fmt(std::string& out) const {
 // XML export.
 
 void Element::node_to_xml(XmlEventWriter& writer, std::string_view node_name) const {
-    xml_empty_element_lenient(
-        writer, node_name,
-        {xml_combined_id("link", link), xml_decimal("id", id),
-         xml_decimal("building_id", building_id), xml_text("construction_link", construction_link),
-         xml_decimal("source_id", source_id), xml_flag("enabled", enabled), xml_text("name", name),
-         xml_display("amount", amount), xml_decimal("order", order), xml_text("comment", comment)});
+    record_to_xml(writer, node_name, *this, OwnLinkForm::CombinedId);
 }
 
 }  // namespace verdane

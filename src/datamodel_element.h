@@ -29,6 +29,22 @@ struct Element {
     std::string comment;
     Link parsed_construction_link;
 
+    // The field table (see record_fields.h).
+    template <class Self, class Visit>
+    static void fields(Self& r, Visit& visit) {
+        visit.own_link("link", r.link);
+        visit.field("id", "ID", r.id);
+        visit.field("building_id", "BuildingID", r.building_id);
+        visit.field("construction_link", "ConstructionLink", r.construction_link);
+        visit.field("source_id", "SourceID", r.source_id);
+        visit.field("enabled", "Enabled", r.enabled);
+        visit.field("name", "Name", r.name);
+        visit.field("amount", "Amount", r.amount);
+        visit.field("order", "Order", r.order);
+        visit.field("comment", "Comment", r.comment);
+        visit.parsed_link("parsed_construction_link", r.parsed_construction_link);
+    }
+
     // Fills the record from one row read with `database_id` in force: converts
     // the attributes, reports unknown ones, sets `link` and parses the link text.
     // Returns false when the row is dropped (ConstructionLink exactly "None").

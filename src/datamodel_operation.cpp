@@ -2,28 +2,13 @@
 
 #include "datamodel_operation.h"
 
+#include "record_fields.h"
 #include "text_form.h"
-#include "xml_writer.h"
 
 namespace verdane {
 
 bool Operation::from_xml(std::string_view, const XmlAttributes& attributes, uint32_t database_id) {
-    for (const XmlAttribute& attribute : attributes) {
-        const std::string_view key = attribute.local_name;
-        if (key == "ID") {
-            id = attribute_u32(attribute, TABLE);
-        } else if (key == "ElectricityConsumption") {
-            electricity_consumption = attribute_f64(attribute, TABLE);
-        } else if (key == "HeatingConsumption") {
-            heating_consumption = attribute_f64(attribute, TABLE);
-        } else if (key == "HeatSupplyUtilityLink") {
-            heat_supply_utility_link = attribute.value;
-        } else if (key == "ScenarioLink") {
-            scenario_link = attribute.value;
-        } else {
-            skip_to_stdout(attribute);
-        }
-    }
+    read_fields(*this, attributes, skip_to_stdout);
     link = Link(database_id, id);
     // Both links are mandatory: a missing attribute leaves its text empty, which
     // the parse refuses. The heat-supply link goes first, so its fault wins when
@@ -49,14 +34,8 @@ void Operation::fmt(std::string& out) const {
 // XML export.
 
 void Operation::node_to_xml(XmlEventWriter& writer, std::string_view node_name) const {
-    // The link texts as read, not their parsed forms; the record's own link
-    // in its text form.
-    xml_empty_element_lenient(writer, node_name,
-                              {xml_link_text("link", link), xml_decimal("id", id),
-                               xml_display("electricity_consumption", electricity_consumption),
-                               xml_display("heating_consumption", heating_consumption),
-                               xml_text("heat_supply_utility_link", heat_supply_utility_link),
-                               xml_text("scenario_link", scenario_link)});
+    // The record's own link in its text form, not as its combined id.
+    record_to_xml(writer, node_name, *this, OwnLinkForm::Text);
 }
 
 }  // namespace verdane

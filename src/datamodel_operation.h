@@ -26,6 +26,20 @@ struct Operation {
     Link parsed_heat_supply_utility_link;
     Link parsed_scenario_link;
 
+    // The field table (see record_fields.h).
+    template <class Self, class Visit>
+    static void fields(Self& r, Visit& visit) {
+        visit.own_link("link", r.link);
+        visit.field("id", "ID", r.id);
+        visit.field("electricity_consumption", "ElectricityConsumption", r.electricity_consumption);
+        visit.field("heating_consumption", "HeatingConsumption", r.heating_consumption);
+        visit.field("heat_supply_utility_link", "HeatSupplyUtilityLink",
+                    r.heat_supply_utility_link);
+        visit.field("scenario_link", "ScenarioLink", r.scenario_link);
+        visit.parsed_link("parsed_heat_supply_utility_link", r.parsed_heat_supply_utility_link);
+        visit.parsed_link("parsed_scenario_link", r.parsed_scenario_link);
+    }
+
     // Fills the record from one row read with `database_id` in force: converts
     // the attributes, reports unknown ones, sets `link` and parses the link texts. Always returns
     // true.

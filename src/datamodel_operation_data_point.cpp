@@ -2,24 +2,14 @@
 
 #include "datamodel_operation_data_point.h"
 
+#include "record_fields.h"
 #include "text_form.h"
 
 namespace verdane {
 
 bool OperationDataPoint::from_xml(std::string_view, const XmlAttributes& attributes,
                                   uint32_t database_id) {
-    for (const XmlAttribute& attribute : attributes) {
-        const std::string_view key = attribute.local_name;
-        if (key == "ID") {
-            id = attribute_u32(attribute, TABLE);
-        } else if (key == "ScenarioID") {
-            scenario_id = attribute_u32(attribute, TABLE);
-        } else if (key == "Year") {
-            year = attribute_u32(attribute, TABLE);
-        } else {
-            skip_to_stdout(attribute);
-        }
-    }
+    read_fields(*this, attributes, skip_to_stdout);
     link = Link(database_id, id);
     return true;
 }

@@ -20,6 +20,15 @@ struct OperationDataPoint {
     uint32_t scenario_id = 0;
     uint32_t year = 0;
 
+    // The field table (see record_fields.h).
+    template <class Self, class Visit>
+    static void fields(Self& r, Visit& visit) {
+        visit.own_link("link", r.link);
+        visit.field("id", "ID", r.id);
+        visit.field("scenario_id", "ScenarioID", r.scenario_id);
+        visit.field("year", "Year", r.year);
+    }
+
     // Fills the record from one row read with `database_id` in force: converts
     // the attributes, reports unknown ones, sets `link`. Always returns true.
     bool from_xml(std::string_view name, const XmlAttributes& attributes, uint32_t database_id);

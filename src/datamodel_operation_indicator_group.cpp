@@ -3,36 +3,14 @@
 
 #include "datamodel_operation_indicator_group.h"
 
+#include "record_fields.h"
 #include "text_form.h"
 
 namespace verdane {
-namespace {
-
-// The field that an attribute name fills, or nullptr for a name that is none
-// of the indicator attributes.
-double OperationIndicatorGroup::*indicator_field_of(std::string_view attribute_name) {
-    const auto index = indicator_attribute_index(attribute_name);
-    return index ? OperationIndicatorGroup::INDICATOR_FIELDS[*index] : nullptr;
-}
-
-}  // namespace
 
 bool OperationIndicatorGroup::from_xml(std::string_view, const XmlAttributes& attributes,
                                        uint32_t database_id) {
-    for (const XmlAttribute& attribute : attributes) {
-        const std::string_view key = attribute.local_name;
-        if (key == "ID") {
-            id = attribute_u32(attribute, TABLE);
-        } else if (key == "DataPointID") {
-            data_point_id = attribute_u32(attribute, TABLE);
-        } else if (key == "UtilityID") {
-            utility_id = attribute_u32(attribute, TABLE);
-        } else if (double OperationIndicatorGroup::*field = indicator_field_of(key)) {
-            this->*field = attribute_f64(attribute, TABLE);
-        } else {
-            skip_to_stdout(attribute);
-        }
-    }
+    read_fields(*this, attributes, skip_to_stdout);
     link = Link(database_id, id);
     return true;
 }

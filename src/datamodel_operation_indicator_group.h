@@ -11,6 +11,7 @@
 #include "attribute.h"
 #include "indicators.h"
 #include "link.h"
+#include "record_fields.h"
 #include "text_form.h"
 
 namespace verdane {
@@ -42,6 +43,16 @@ struct OperationIndicatorGroup {
         &OperationIndicatorGroup::adpf, &OperationIndicatorGroup::penr,
         &OperationIndicatorGroup::per,  &OperationIndicatorGroup::senr,
         &OperationIndicatorGroup::ser};
+
+    // The field table (see record_fields.h).
+    template <class Self, class Visit>
+    static void fields(Self& r, Visit& visit) {
+        visit.own_link("link", r.link);
+        visit.field("id", "ID", r.id);
+        visit.field("data_point_id", "DataPointID", r.data_point_id);
+        visit.field("utility_id", "UtilityID", r.utility_id);
+        indicator_fields(r, visit);
+    }
 
     // Fills the record from one row read with `database_id` in force: converts
     // the attributes, reports unknown ones, sets `link`. Always returns true.

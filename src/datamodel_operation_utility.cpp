@@ -2,27 +2,14 @@
 
 #include "datamodel_operation_utility.h"
 
+#include "record_fields.h"
 #include "text_form.h"
-#include "xml_writer.h"
 
 namespace verdane {
 
 bool OperationUtility::from_xml(std::string_view, const XmlAttributes& attributes,
                                 uint32_t database_id) {
-    for (const XmlAttribute& attribute : attributes) {
-        const std::string_view key = attribute.local_name;
-        if (key == "ID") {
-            id = attribute_u32(attribute, TABLE);
-        } else if (key == "Name") {
-            name = attribute.value;
-        } else if (key == "Order") {
-            order = attribute_u32(attribute, TABLE);
-        } else if (key == "IsElectricity") {
-            is_electricity = attribute_flag(attribute, TABLE);
-        } else {
-            skip_to_stdout(attribute);
-        }
-    }
+    read_fields(*this, attributes, skip_to_stdout);
     link = Link(database_id, id);
     return true;
 }
@@ -39,10 +26,7 @@ void OperationUtility::fmt(std::string& out) const {
 // XML export.
 
 void OperationUtility::node_to_xml(XmlEventWriter& writer, std::string_view node_name) const {
-    xml_empty_element_lenient(
-        writer, node_name,
-        {xml_combined_id("link", link), xml_decimal("id", id), xml_text("name", name),
-         xml_decimal("order", order), xml_flag("is_electricity", is_electricity)});
+    record_to_xml(writer, node_name, *this, OwnLinkForm::CombinedId);
 }
 
 }  // namespace verdane

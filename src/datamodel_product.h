@@ -23,6 +23,16 @@ struct Product {
     std::string name;
     std::string comment;
 
+    // The field table (see record_fields.h).
+    template <class Self, class Visit>
+    static void fields(Self& r, Visit& visit) {
+        visit.own_link("link", r.link);
+        visit.field("id", "ID", r.id);
+        visit.field("source_id", "SourceID", r.source_id);
+        visit.field("name", "Name", r.name);
+        visit.field("comment", "Comment", r.comment);
+    }
+
     // Fills the record from one row read with `database_id` in force: converts
     // the attributes, reports unknown ones, sets `link`. Always returns true.
     bool from_xml(std::string_view name, const XmlAttributes& attributes, uint32_t database_id);

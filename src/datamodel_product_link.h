@@ -28,6 +28,21 @@ struct ProductLink {
     double transport = 0.0;
     Link parsed_product_link;
 
+    // The field table (see record_fields.h).
+    template <class Self, class Visit>
+    static void fields(Self& r, Visit& visit) {
+        visit.own_link("link", r.link);
+        visit.field("id", "ID", r.id);
+        visit.field("construction_id", "ConstructionID", r.construction_id);
+        visit.field("product_link", "ProductLink", r.product_link);
+        visit.field("order", "Order", r.order);
+        visit.field("amount", "Amount", r.amount);
+        visit.field("density", "Density", r.density);
+        visit.field("lifespan", "Lifespan", r.lifespan);
+        visit.field("transport", "Transport", r.transport);
+        visit.parsed_link("parsed_product_link", r.parsed_product_link);
+    }
+
     // Fills the record from one row read with `database_id` in force: converts
     // the attributes, reports unknown ones, sets `link` and parses the link texts. Always returns
     // true.

@@ -2,23 +2,13 @@
 
 #include "datamodel_setting.h"
 
+#include "record_fields.h"
 #include "text_form.h"
 
 namespace verdane {
 
 bool Setting::from_xml(std::string_view, const XmlAttributes& attributes, uint32_t database_id) {
-    for (const XmlAttribute& attribute : attributes) {
-        const std::string_view key = attribute.local_name;
-        if (key == "ID") {
-            id = attribute_u32(attribute, TABLE);
-        } else if (key == "Name") {
-            name = attribute.value;
-        } else if (key == "Value") {
-            value = attribute.value;
-        } else {
-            skip_to_stdout(attribute);
-        }
-    }
+    read_fields(*this, attributes, skip_to_stdout);
     link = Link(database_id, id);
     return true;
 }

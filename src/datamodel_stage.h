@@ -10,6 +10,7 @@
 #include "attribute.h"
 #include "indicators.h"
 #include "link.h"
+#include "record_fields.h"
 #include "text_form.h"
 
 namespace verdane {
@@ -52,6 +53,31 @@ struct Stage {
     static constexpr std::array<double Stage::*, 11> INDICATOR_FIELDS = {
         &Stage::gwp,  &Stage::odp,  &Stage::pocp, &Stage::ap,   &Stage::ep, &Stage::adpe,
         &Stage::adpf, &Stage::penr, &Stage::per,  &Stage::senr, &Stage::ser};
+
+    // The field table (see record_fields.h).
+    template <class Self, class Visit>
+    static void fields(Self& r, Visit& visit) {
+        visit.own_link("link", r.link);
+        visit.field("id", "ID", r.id);
+        visit.field("category_id", "CategoryID", r.category_id);
+        visit.field("source_id", "SourceID", r.source_id);
+        visit.field("name", "Name", r.name);
+        visit.field("stage", "Stage", r.stage);
+        visit.field("stage_unit", "StageUnit", r.stage_unit);
+        visit.field("indicator_unit", "IndicatorUnit", r.indicator_unit);
+        visit.field("factor", "Factor", r.factor);
+        visit.field("density", "Density", r.density);
+        visit.field("quantity", "Quantity", r.quantity);
+        // The two default links are kept as texts only; nothing reads them as
+        // links, so any text is accepted.
+        visit.field("default_c_link", "DefaultCLink", r.default_c_link);
+        visit.field("default_d_link", "DefaultDLink", r.default_d_link);
+        visit.field("external_source", "ExternalSource", r.external_source);
+        visit.field("external_id", "ExternalID", r.external_id);
+        visit.field("external_url", "ExternalUrl", r.external_url);
+        visit.field("comment", "Comment", r.comment);
+        indicator_fields(r, visit);
+    }
 
     // Fills the record from one row read with `database_id` in force: converts
     // the attributes, reports unknown ones, sets `link`. Always returns true.

@@ -2,26 +2,13 @@
 
 #include "datamodel_stage_link.h"
 
+#include "record_fields.h"
 #include "text_form.h"
-#include "xml_writer.h"
 
 namespace verdane {
 
 bool StageLink::from_xml(std::string_view, const XmlAttributes& attributes, uint32_t database_id) {
-    for (const XmlAttribute& attribute : attributes) {
-        const std::string_view key = attribute.local_name;
-        if (key == "ID") {
-            id = attribute_u32(attribute, TABLE);
-        } else if (key == "ProductID") {
-            product_id = attribute_u32(attribute, TABLE);
-        } else if (key == "StageLink") {
-            stage_link = attribute.value;
-        } else if (key == "Stage") {
-            stage = attribute.value;
-        } else {
-            skip_to_stdout(attribute);
-        }
-    }
+    read_fields(*this, attributes, skip_to_stdout);
     link = Link(database_id, id);
     // A missing StageLink leaves the text empty, which the parse refuses.
     parsed_stage_link = Link::parse(stage_link, database_id);
@@ -40,10 +27,7 @@ void StageLink::fmt(std::string& out) const {
 // XML export.
 
 void StageLink::node_to_xml(XmlEventWriter& writer, std::string_view node_name) const {
-    xml_empty_element_lenient(writer, node_name,
-                              {xml_combined_id("link", link), xml_decimal("id", id),
-                               xml_decimal("product_id", product_id),
-                               xml_text("stage_link", stage_link), xml_text("stage", stage)});
+    record_to_xml(writer, node_name, *this, OwnLinkForm::CombinedId);
 }
 
 }  // namespace verdane

@@ -24,6 +24,17 @@ struct StageLink {
     std::string stage;
     Link parsed_stage_link;
 
+    // The field table (see record_fields.h).
+    template <class Self, class Visit>
+    static void fields(Self& r, Visit& visit) {
+        visit.own_link("link", r.link);
+        visit.field("id", "ID", r.id);
+        visit.field("product_id", "ProductID", r.product_id);
+        visit.field("stage_link", "StageLink", r.stage_link);
+        visit.field("stage", "Stage", r.stage);
+        visit.parsed_link("parsed_stage_link", r.parsed_stage_link);
+    }
+
     // Fills the record from one row read with `database_id` in force: converts
     // the attributes, reports unknown ones, sets `link` and parses the link texts. Always returns
     // true.

@@ -22,6 +22,15 @@ struct SuperCategory {
     std::string name;
     int32_t order = 0;
 
+    // The field table (see record_fields.h).
+    template <class Self, class Visit>
+    static void fields(Self& r, Visit& visit) {
+        visit.own_link("link", r.link);
+        visit.field("id", "ID", r.id);
+        visit.field("name", "Name", r.name);
+        visit.field("order", "Order", r.order);
+    }
+
     // Fills the record from one row read with `database_id` in force: converts
     // the attributes, reports unknown ones, sets `link`. Always returns true.
     bool from_xml(std::string_view name, const XmlAttributes& attributes, uint32_t database_id);

@@ -47,13 +47,4 @@ std::optional<size_t> indicator_index(std::string_view indicator_id) {
     return std::nullopt;
 }
 
-std::optional<size_t> indicator_attribute_index(std::string_view local_name) {
-    for (size_t i = 0; i < INDICATORS.size(); ++i) {
-        if (local_name == INDICATOR_ATTRIBUTES[i]) {
-            return i;
-        }
-    }
-    return std::nullopt;
-}
-
 }  // namespace verdane

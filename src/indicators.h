@@ -1,6 +1,6 @@
 #pragma once
 // The eleven environmental indicators: their codes, the attribute names that
-// carry them in a row, and the lookups by code and by attribute name.
+// carry them in a row, and the lookup by code.
 
 #include <array>
 #include <cstddef>
@@ -21,9 +21,5 @@ inline constexpr std::array<std::string_view, 11> INDICATOR_ATTRIBUTES = {
 // The place in INDICATORS of an indicator code, compared lower-cased and
 // trimmed; none for any other text.
 std::optional<std::size_t> indicator_index(std::string_view indicator_id);
-
-// The place in INDICATORS of an attribute name, matched exactly against
-// INDICATOR_ATTRIBUTES; none for any other name.
-std::optional<std::size_t> indicator_attribute_index(std::string_view local_name);
 
 }  // namespace verdane

@@ -13,6 +13,7 @@
 #include "json_writer.h"
 #include "link.h"
 #include "number_text.h"
+#include "record_fields.h"
 #include "small_map.h"
 #include "tree_all_elements.h"
 #include "tree_building.h"
@@ -37,8 +38,9 @@ namespace {
 
 // One `write_value` per field type: every record, node and result type is an
 // object whose keys are its field names in declaration order, each written by
-// one `field` line. All overloads are declared first so that the templates
-// below (lists, optionals, maps) find every one of them.
+// one `field` line (a record's by one row of its field table). All overloads
+// are declared first so that the templates below (lists, optionals, maps) find
+// every one of them.
 void write_value(JsonWriter& w, std::string_view text);
 void write_value(JsonWriter& w, uint32_t value);
 void write_value(JsonWriter& w, int32_t value);
@@ -46,21 +48,9 @@ void write_value(JsonWriter& w, uint64_t value);
 void write_value(JsonWriter& w, double value);
 void write_value(JsonWriter& w, bool value);
 void write_value(JsonWriter& w, const Link& link);
-void write_value(JsonWriter& w, const Building& record);
-void write_value(JsonWriter& w, const Operation& record);
-void write_value(JsonWriter& w, const OperationScenario& record);
-void write_value(JsonWriter& w, const OperationUtility& record);
-void write_value(JsonWriter& w, const OperationDataPoint& record);
-void write_value(JsonWriter& w, const OperationIndicatorGroup& record);
-void write_value(JsonWriter& w, const SuperCategory& record);
-void write_value(JsonWriter& w, const Category& record);
-void write_value(JsonWriter& w, const Element& record);
-void write_value(JsonWriter& w, const Construction& record);
-void write_value(JsonWriter& w, const Product& record);
-void write_value(JsonWriter& w, const ProductLink& record);
-void write_value(JsonWriter& w, const StageLink& record);
-void write_value(JsonWriter& w, const Stage& record);
-void write_value(JsonWriter& w, const Source& record);
+// Every record, by its field table.
+template <FieldTableRecord Record>
+void write_value(JsonWriter& w, const Record& record);
 void write_value(JsonWriter& w, const TreeResults& results);
 void write_value(JsonWriter& w, const TreeResultStage& result);
 void write_value(JsonWriter& w, const ResultIndicators& indicators);
@@ -118,9 +108,11 @@ void field(JsonWriter& w, const char (&name)[N], const T& value) {
     write_value(w, value);
 }
 
-// A field whose name is a constant of the code (an indicator code).
+// A field whose name is a constant of the code (a row of a record's field
+// table). Inlined where the name is given, so that its length is known there.
 template <class T>
-void named_field(JsonWriter& w, std::string_view name, const T& value) {
+[[gnu::always_inline]] inline void named_field(JsonWriter& w, std::string_view name,
+                                               const T& value) {
     w.field_name(name);
     write_value(w, value);
 }
@@ -129,15 +121,6 @@ void named_field(JsonWriter& w, std::string_view name, const T& value) {
 [[gnu::always_inline]] inline void node_type_field(JsonWriter& w, std::string_view node_type) {
     w.field_name("node_type");
     w.plain_string(node_type);
-}
-
-// The eleven indicator fields of a record, keyed by their codes.
-template <class Record>
-void indicator_fields(JsonWriter& w, const Record& record) {
-    static_assert(Record::INDICATOR_FIELDS.size() == INDICATORS.size());
-    for (std::size_t i = 0; i < INDICATORS.size(); ++i) {
-        named_field(w, INDICATORS[i], record.*Record::INDICATOR_FIELDS[i]);
-    }
 }
 
 void write_value(JsonWriter& w, std::string_view text) {
@@ -167,195 +150,34 @@ void write_value(JsonWriter& w, const Link& link) {
     w.end_object();
 }
 
-// Records.
+// Records: one key per row of the record's field table, in declaration order.
 
-void write_value(JsonWriter& w, const Building& record) {
-    w.begin_object();
-    field(w, "link", record.link);
-    field(w, "id", record.id);
-    field(w, "operation_id", record.operation_id);
-    field(w, "source_id", record.source_id);
-    field(w, "name", record.name);
-    field(w, "address", record.address);
-    field(w, "owner", record.owner);
-    field(w, "typefield", record.typefield);
-    field(w, "floor_area", record.floor_area);
-    field(w, "gross_area", record.gross_area);
-    field(w, "building_lifespan", record.building_lifespan);
-    field(w, "initial_year", record.initial_year);
-    field(w, "calculation_timespan", record.calculation_timespan);
-    field(w, "description", record.description);
-    field(w, "report_purpose", record.report_purpose);
-    field(w, "report_building_elements", record.report_building_elements);
-    w.end_object();
-}
+// Every row is inlined into the record's table, where its name is a literal.
+class JsonFieldWriter {
+  public:
+    explicit JsonFieldWriter(JsonWriter& w) : w_(w) {}
 
-void write_value(JsonWriter& w, const Operation& record) {
-    w.begin_object();
-    field(w, "link", record.link);
-    field(w, "id", record.id);
-    field(w, "electricity_consumption", record.electricity_consumption);
-    field(w, "heating_consumption", record.heating_consumption);
-    field(w, "heat_supply_utility_link", record.heat_supply_utility_link);
-    field(w, "scenario_link", record.scenario_link);
-    field(w, "parsed_heat_supply_utility_link", record.parsed_heat_supply_utility_link);
-    field(w, "parsed_scenario_link", record.parsed_scenario_link);
-    w.end_object();
-}
+    [[gnu::always_inline]] void own_link(std::string_view name, const Link& link) {
+        named_field(w_, name, link);
+    }
+    [[gnu::always_inline]] void parsed_link(std::string_view name, const Link& link) {
+        named_field(w_, name, link);
+    }
+    template <class Value>
+    [[gnu::always_inline]] void field(std::string_view name, std::string_view, const Value& value,
+                                      std::string_view = {}) {
+        named_field(w_, name, value);
+    }
 
-void write_value(JsonWriter& w, const OperationScenario& record) {
-    w.begin_object();
-    field(w, "link", record.link);
-    field(w, "id", record.id);
-    field(w, "name", record.name);
-    field(w, "description", record.description);
-    w.end_object();
-}
+  private:
+    JsonWriter& w_;
+};
 
-void write_value(JsonWriter& w, const OperationUtility& record) {
+template <FieldTableRecord Record>
+void write_value(JsonWriter& w, const Record& record) {
     w.begin_object();
-    field(w, "link", record.link);
-    field(w, "id", record.id);
-    field(w, "name", record.name);
-    field(w, "order", record.order);
-    field(w, "is_electricity", record.is_electricity);
-    w.end_object();
-}
-
-void write_value(JsonWriter& w, const OperationDataPoint& record) {
-    w.begin_object();
-    field(w, "link", record.link);
-    field(w, "id", record.id);
-    field(w, "scenario_id", record.scenario_id);
-    field(w, "year", record.year);
-    w.end_object();
-}
-
-void write_value(JsonWriter& w, const OperationIndicatorGroup& record) {
-    w.begin_object();
-    field(w, "link", record.link);
-    field(w, "id", record.id);
-    field(w, "data_point_id", record.data_point_id);
-    field(w, "utility_id", record.utility_id);
-    indicator_fields(w, record);
-    w.end_object();
-}
-
-void write_value(JsonWriter& w, const SuperCategory& record) {
-    w.begin_object();
-    field(w, "link", record.link);
-    field(w, "id", record.id);
-    field(w, "name", record.name);
-    field(w, "order", record.order);
-    w.end_object();
-}
-
-void write_value(JsonWriter& w, const Category& record) {
-    w.begin_object();
-    field(w, "link", record.link);
-    field(w, "id", record.id);
-    field(w, "is_stage", record.is_stage);
-    field(w, "name", record.name);
-    field(w, "order", record.order);
-    field(w, "super_category_id", record.super_category_id);
-    field(w, "units", record.units);
-    w.end_object();
-}
-
-void write_value(JsonWriter& w, const Element& record) {
-    w.begin_object();
-    field(w, "link", record.link);
-    field(w, "id", record.id);
-    field(w, "building_id", record.building_id);
-    field(w, "construction_link", record.construction_link);
-    field(w, "source_id", record.source_id);
-    field(w, "enabled", record.enabled);
-    field(w, "name", record.name);
-    field(w, "amount", record.amount);
-    field(w, "order", record.order);
-    field(w, "comment", record.comment);
-    field(w, "parsed_construction_link", record.parsed_construction_link);
-    w.end_object();
-}
-
-void write_value(JsonWriter& w, const Construction& record) {
-    w.begin_object();
-    field(w, "link", record.link);
-    field(w, "id", record.id);
-    field(w, "category_id", record.category_id);
-    field(w, "source_id", record.source_id);
-    field(w, "name", record.name);
-    field(w, "unit", record.unit);
-    field(w, "comment", record.comment);
-    w.end_object();
-}
-
-void write_value(JsonWriter& w, const Product& record) {
-    w.begin_object();
-    field(w, "link", record.link);
-    field(w, "id", record.id);
-    field(w, "source_id", record.source_id);
-    field(w, "name", record.name);
-    field(w, "comment", record.comment);
-    w.end_object();
-}
-
-void write_value(JsonWriter& w, const ProductLink& record) {
-    w.begin_object();
-    field(w, "link", record.link);
-    field(w, "id", record.id);
-    field(w, "construction_id", record.construction_id);
-    field(w, "product_link", record.product_link);
-    field(w, "order", record.order);
-    field(w, "amount", record.amount);
-    field(w, "density", record.density);
-    field(w, "lifespan", record.lifespan);
-    field(w, "transport", record.transport);
-    field(w, "parsed_product_link", record.parsed_product_link);
-    w.end_object();
-}
-
-void write_value(JsonWriter& w, const StageLink& record) {
-    w.begin_object();
-    field(w, "link", record.link);
-    field(w, "id", record.id);
-    field(w, "product_id", record.product_id);
-    field(w, "stage_link", record.stage_link);
-    field(w, "stage", record.stage);
-    field(w, "parsed_stage_link", record.parsed_stage_link);
-    w.end_object();
-}
-
-void write_value(JsonWriter& w, const Stage& record) {
-    w.begin_object();
-    field(w, "link", record.link);
-    field(w, "id", record.id);
-    field(w, "category_id", record.category_id);
-    field(w, "source_id", record.source_id);
-    field(w, "name", record.name);
-    field(w, "stage", record.stage);
-    field(w, "stage_unit", record.stage_unit);
-    field(w, "indicator_unit", record.indicator_unit);
-    field(w, "factor", record.factor);
-    field(w, "density", record.density);
-    field(w, "quantity", record.quantity);
-    field(w, "default_c_link", record.default_c_link);
-    field(w, "default_d_link", record.default_d_link);
-    field(w, "external_source", record.external_source);
-    field(w, "external_id", record.external_id);
-    field(w, "external_url", record.external_url);
-    field(w, "comment", record.comment);
-    indicator_fields(w, record);
-    w.end_object();
-}
-
-void write_value(JsonWriter& w, const Source& record) {
-    w.begin_object();
-    field(w, "link", record.link);
-    field(w, "id", record.id);
-    field(w, "name", record.name);
-    field(w, "official", record.official);
-    field(w, "read_only", record.read_only);
+    JsonFieldWriter fields(w);
+    Record::fields(record, fields);
     w.end_object();
 }
 

@@ -65,8 +65,39 @@ XmlWriterAttribute xml_display(std::string_view name, double value) {
     return XmlWriterAttribute{std::string(name), display_f64(value)};
 }
 
-XmlWriterAttribute xml_flag(std::string_view name, bool value) {
+XmlWriterAttribute xml_field(std::string_view name, const std::string& value) {
+    return xml_text(name, value);
+}
+
+XmlWriterAttribute xml_field(std::string_view name, uint32_t value) {
+    return xml_decimal(name, value);
+}
+
+XmlWriterAttribute xml_field(std::string_view name, int32_t value) {
+    return xml_decimal(name, value);
+}
+
+XmlWriterAttribute xml_field(std::string_view name, double value) {
+    return xml_display(name, value);
+}
+
+XmlWriterAttribute xml_field(std::string_view name, bool value) {
     return xml_text(name, value ? "true" : "false");
+}
+
+XmlWriterAttribute xml_field(std::string_view name, const std::optional<uint32_t>& value) {
+    return value ? xml_decimal(name, *value) : xml_text(name, "");
+}
+
+XmlWriterAttribute xml_field(std::string_view name, const std::vector<std::string>& value) {
+    XmlWriterAttribute attribute{std::string(name), {}};
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        if (i != 0) {
+            attribute.value += ';';
+        }
+        attribute.value += value[i];
+    }
+    return attribute;
 }
 
 XmlWriterAttribute xml_combined_id(std::string_view name, const Link& link) {

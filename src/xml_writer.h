@@ -57,7 +57,17 @@ XmlWriterAttribute xml_text(std::string_view name, std::string_view value);
 XmlWriterAttribute xml_decimal(std::string_view name, uint32_t value);
 XmlWriterAttribute xml_decimal(std::string_view name, int32_t value);
 XmlWriterAttribute xml_display(std::string_view name, double value);
-XmlWriterAttribute xml_flag(std::string_view name, bool value);
+// A record field's attribute in the form of the field's type: texts as they
+// stand, integers in decimal, f64 values in the display form, flags as true or
+// false, an absent id as the empty text, a text list joined by one semicolon
+// between neighbours (empty items keep their places).
+XmlWriterAttribute xml_field(std::string_view name, const std::string& value);
+XmlWriterAttribute xml_field(std::string_view name, uint32_t value);
+XmlWriterAttribute xml_field(std::string_view name, int32_t value);
+XmlWriterAttribute xml_field(std::string_view name, double value);
+XmlWriterAttribute xml_field(std::string_view name, bool value);
+XmlWriterAttribute xml_field(std::string_view name, const std::optional<uint32_t>& value);
+XmlWriterAttribute xml_field(std::string_view name, const std::vector<std::string>& value);
 // The link's combined id in decimal digits.
 XmlWriterAttribute xml_combined_id(std::string_view name, const Link& link);
 // The link's text form, database id and row id with a colon between them.

@@ -1,5 +1,5 @@
-// Tests of the indicator codes: the lookups by code and by attribute name, and
-// the two records that carry indicator values and look them up by code.
+// Tests of the indicator codes: the lookup by code, and the two records that
+// read indicator values by their attribute names and look them up by code.
 
 #include "indicators.h"
 
@@ -74,18 +74,41 @@ std::optional<double> value_at(std::span<const double> values, std::optional<std
     return values[*index];
 }
 
-TEST(Indicators, CodesMatchLowerCasedAndTrimmedAttributeNamesExactly) {
+TEST(Indicators, CodesMatchLowerCasedAndTrimmed) {
     for (const PlaceCase& c : CASES) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(indicator_index(c.text), c.code);
-        EXPECT_EQ(indicator_attribute_index(c.text), c.attribute);
     }
     for (std::size_t i = 0; i < INDICATORS.size(); ++i) {
         SCOPED_TRACE(INDICATORS[i]);
         EXPECT_EQ(indicator_index(INDICATORS[i]), i);
         EXPECT_EQ(indicator_index(INDICATOR_ATTRIBUTES[i]), i);
-        EXPECT_EQ(indicator_attribute_index(INDICATOR_ATTRIBUTES[i]), i);
-        EXPECT_EQ(indicator_attribute_index(INDICATORS[i]), std::nullopt);
+    }
+}
+
+TEST(Indicators, RecordsReadIndicatorAttributesByTheirExactNames) {
+    for (const PlaceCase& c : CASES) {
+        SCOPED_TRACE(c.text);
+        const XmlAttributes row = {{c.text, "5"}};
+        // The group prints the skip line of any other name.
+        ::testing::internal::CaptureStdout();
+        const Stage stage = read<Stage>(row, DB);
+        const OperationIndicatorGroup group = read<OperationIndicatorGroup>(row, DB);
+        ::testing::internal::GetCapturedStdout();
+        for (std::size_t i = 0; i < INDICATORS.size(); ++i) {
+            SCOPED_TRACE(INDICATORS[i]);
+            const double expected = c.attribute == i ? 5.0 : 0.0;
+            EXPECT_EQ(stage.*Stage::INDICATOR_FIELDS[i], expected);
+            EXPECT_EQ(group.*OperationIndicatorGroup::INDICATOR_FIELDS[i], expected);
+        }
+    }
+    for (std::size_t i = 0; i < INDICATORS.size(); ++i) {
+        SCOPED_TRACE(INDICATOR_ATTRIBUTES[i]);
+        const XmlAttributes row = {{std::string(INDICATOR_ATTRIBUTES[i]), "5"}};
+        EXPECT_EQ(read<Stage>(row, DB).*Stage::INDICATOR_FIELDS[i], 5.0);
+        EXPECT_EQ(
+            read<OperationIndicatorGroup>(row, DB).*OperationIndicatorGroup::INDICATOR_FIELDS[i],
+            5.0);
     }
 }
 
