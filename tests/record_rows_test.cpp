@@ -1,6 +1,7 @@
 // Tests that hold for the rows of every table: the order of a row's
-// attributes does not matter, and an attribute that a table does not know is
-// reported and changes nothing.
+// attributes does not matter, an attribute that a table does not know is
+// reported and changes nothing, and repeated attributes are read in document
+// order.
 
 #include "record_rows.h"
 
@@ -79,6 +80,24 @@ TEST(RecordRows, UnknownAttributesOfMostTablesArePrintedAndIgnored) {
         EXPECT_EQ(::testing::internal::GetCapturedStdout(),
                   "Skipping: Colour = \"red\"\nSkipping: id = \"99\"\n");
         EXPECT_EQ(summary, row.reader.summary(row.attributes));
+    }
+}
+
+// A row is read in document order: of two occurrences of an attribute the
+// later one is kept, yet each is converted, so a bad earlier one faults even
+// where a later one would replace it.
+TEST(RecordRows, EveryOccurrenceOfAnAttributeIsReadInDocumentOrder) {
+    for (const FullRow& row : FULL_ROWS) {
+        SCOPED_TRACE(row.reader.table);
+        XmlAttributes replaced = row.attributes;
+        replaced.insert(replaced.begin(), {"ID", "98"});
+        EXPECT_EQ(row.reader.summary(replaced), row.reader.summary(row.attributes));
+
+        XmlAttributes bad_first = row.attributes;
+        bad_first.insert(bad_first.begin(), {"ID", "x"});
+        EXPECT_EQ(
+            fault_message([&] { row.reader.summary(bad_first); }),
+            "cannot parse \"x\" as u32 (attribute ID of " + std::string(row.reader.table) + ")");
     }
 }
 
