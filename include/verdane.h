@@ -30,7 +30,8 @@ extern "C" {
  * Returns a newly allocated NUL-terminated text:
  * - the JSON document;
  * - or the empty text when the calculation stopped: with a fault, or because
- *   memory ran out (the document included, when it cannot be handed back).
+ *   memory ran out. The document itself is handed over in the memory it was
+ *   written to, without a copy.
  *   A report went to standard error, unless even that could not be written.
  *
  * Returns NULL in two cases only, and sets errno to tell them apart:

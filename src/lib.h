@@ -11,7 +11,10 @@
 namespace verdane {
 
 // Runs `process` on a worker thread with a 2 MiB stack and waits for it.
-// Returns its text, or the empty text when the worker stopped with a fault.
+// Returns its text, or the empty text when the worker stopped with a fault or
+// an exception (reported on standard error). Copying the arguments for the
+// worker may throw std::bad_alloc on the caller's thread; the C entry catches
+// it.
 std::string safe_process(const std::string& project_xml_path,
                          const std::vector<std::string>& library_xml_paths,
                          const std::string& output_path);
