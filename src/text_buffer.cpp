@@ -61,11 +61,17 @@ void TextBuffer::prepare(std::size_t more) {
         const std::uintptr_t start = (first + PAGE_SIZE - 1) & ~(PAGE_SIZE - 1);
         const std::uintptr_t end =
             (reinterpret_cast<std::uintptr_t>(data_) + target) & ~(PAGE_SIZE - 1);
-        // Only advice: a system without MADV_POPULATE_WRITE faults the pages
-        // in one by one as the text reaches them.
+        // Only advice: a system without MADV_POPULATE_WRITE (Linux before
+        // 5.14, or C headers that lack it) faults the pages in one by one as
+        // the text reaches them.
+#ifdef MADV_POPULATE_WRITE
         if (start < end) {
             (void)madvise(reinterpret_cast<void*>(start), end - start, MADV_POPULATE_WRITE);
         }
+#else
+        static_cast<void>(start);
+        static_cast<void>(end);
+#endif
         ready = target;
     } else {
         ready = capacity_;
