@@ -221,9 +221,11 @@ void write_indicator(JsonWriter& w, const TreeResultIndicator& result, bool list
 
 void write_value(JsonWriter& w, const ResultIndicators& indicators) {
     w.begin_object();
+    // The INDICATORS codes come first and need no escape.
+    const std::size_t listed = indicators.listed_count();
     std::size_t index = 0;
     for (const auto& entry : indicators) {
-        write_indicator(w, entry.value, index++ < indicators.listed_count());
+        write_indicator(w, entry.value, index++ < listed);
     }
     w.end_object();
 }

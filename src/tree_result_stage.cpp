@@ -10,7 +10,7 @@
 
 namespace verdane {
 
-std::size_t IndicatorLess::rank(std::string_view code) {
+std::size_t indicator_rank(std::string_view code) {
     // Codes are two to four letters: the length and the first letter settle
     // almost every comparison before any memcmp (no code is empty, so the
     // length test comes first).
@@ -43,7 +43,7 @@ std::size_t ResultIndicators::position(std::string_view code, std::size_t rank) 
 }
 
 const TreeResultIndicator* ResultIndicators::find(std::string_view code) const {
-    const std::size_t at = position(code, IndicatorLess::rank(code));
+    const std::size_t at = position(code, indicator_rank(code));
     return at < indicators_.size() ? &indicators_[at] : nullptr;
 }
 
@@ -51,28 +51,20 @@ TreeResultIndicator* ResultIndicators::find(std::string_view code) {
     return const_cast<TreeResultIndicator*>(std::as_const(*this).find(code));
 }
 
-const TreeResultIndicator* ResultIndicators::at_rank(std::size_t index) const {
-    if (index >= INDICATORS.size()) {
-        return nullptr;
-    }
-    const std::size_t at = position(std::string_view(), index);
-    return at < indicators_.size() ? &indicators_[at] : nullptr;
-}
-
-TreeResultIndicator* ResultIndicators::at_rank(std::size_t index) {
-    return const_cast<TreeResultIndicator*>(std::as_const(*this).at_rank(index));
-}
-
 void ResultIndicators::insert_or_assign(std::string_view code, TreeResultIndicator value) {
     if (value.indicator != code) {
         value.indicator = code;
     }
-    const std::size_t rank = IndicatorLess::rank(code);
+    const std::size_t rank = indicator_rank(code);
     const std::size_t at = position(code, rank);
     if (at < indicators_.size()) {
         indicators_[at] = std::move(value);
-        return;
+    } else {
+        insert_new(rank, std::move(value));
     }
+}
+
+void ResultIndicators::insert_new(std::size_t rank, TreeResultIndicator value) {
     // A stage almost always comes to hold all eleven codes.
     if (indicators_.empty()) {
         indicators_.reserve(INDICATORS.size());
@@ -97,16 +89,10 @@ void ResultIndicators::add(const ResultIndicators& other) {
             continue;
         }
         const TreeResultIndicator& theirs = other.indicators_[from++];
-        const auto at = count_bits(held_ & (bit - 1u));
         if ((held_ & bit) != 0) {
-            indicators_[at].add_other_indicator(theirs);
+            indicators_[count_bits(held_ & (bit - 1u))].add_other_indicator(theirs);
         } else {
-            if (indicators_.empty()) {
-                indicators_.reserve(INDICATORS.size());
-            }
-            indicators_.insert(indicators_.begin() + static_cast<std::ptrdiff_t>(at),
-                               theirs.clone());
-            held_ |= bit;
+            insert_new(rank, theirs.clone());
         }
     }
     // Then any other codes, in their order.
@@ -115,7 +101,7 @@ void ResultIndicators::add(const ResultIndicators& other) {
         if (TreeResultIndicator* existing = find(theirs.indicator)) {
             existing->add_other_indicator(theirs);
         } else {
-            indicators_.push_back(theirs.clone());
+            insert_new(INDICATORS.size(), theirs.clone());
         }
     }
 }

@@ -14,18 +14,13 @@ namespace verdane {
 
 class XmlEventWriter;
 
-// Orders indicator codes by their place in INDICATORS; any other code comes
-// after them, in insertion order.
-struct IndicatorLess {
-    // The place of `code` in INDICATORS, or INDICATORS.size() for any other.
-    static std::size_t rank(std::string_view code);
-    bool operator()(std::string_view a, std::string_view b) const { return rank(a) < rank(b); }
-};
+// The place of `code` in INDICATORS, or INDICATORS.size() for any other code.
+std::size_t indicator_rank(std::string_view code);
 
-// The indicators of one stage in IndicatorLess order, each under its own
-// code. One bit per INDICATORS code tells whether it is held, so a lookup
-// ranks the code it is asked for once and counts bits to find its place;
-// `at_rank` finds an INDICATORS code by its place.
+// The indicators of one stage: the codes of INDICATORS in their order, then
+// any other code in insertion order, each under its own code. One bit per
+// INDICATORS code tells whether it is held, so a lookup ranks the code it is
+// asked for once and counts bits to find its place.
 class ResultIndicators {
   public:
     // What iterating visits: the code as the key and its indicator as the value.
@@ -35,9 +30,6 @@ class ResultIndicators {
     const TreeResultIndicator* find(std::string_view code) const;
     TreeResultIndicator* find(std::string_view code);
     bool contains(std::string_view code) const { return find(code) != nullptr; }
-    // The indicator of INDICATORS[index], if held.
-    const TreeResultIndicator* at_rank(std::size_t index) const;
-    TreeResultIndicator* at_rank(std::size_t index);
 
     // Stores `value` under `code`, replacing a value stored there before; the
     // stored indicator's code is `code`.
@@ -74,6 +66,10 @@ class ResultIndicators {
         bits = (bits + (bits >> 4)) & 0x0F0F0F0Fu;
         return (bits * 0x01010101u) >> 24;
     }
+
+    // Stores an indicator whose code (of rank `rank`) is not held yet at its
+    // place.
+    void insert_new(std::size_t rank, TreeResultIndicator value);
 
     // The position of `code` (of rank `rank`), or size() when not held.
     std::size_t position(std::string_view code, std::size_t rank) const;

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "small_project.h"
 #include "test_support.h"
 #include "verdane.h"
 
@@ -15,18 +16,13 @@ namespace {
 using verdane::testing::read_file;
 using verdane::testing::TempDir;
 
-// A project whose building has an attribute that the reader does not know,
-// and the smallest reference database it needs.
-const char* const PROJECT_WITH_UNKNOWN_ATTRIBUTE =
-    "<Database PrimaryDatabaseUID=\"5\"><Settings ID=\"1\" Name=\"Project\" Value=\"p\"/>"
-    "<Buildings ID=\"1\" OperationID=\"1\" Colour=\"red\"/>"
-    "<Operations ID=\"1\" HeatSupplyUtilityLink=\"3735928559:2\" "
-    "ScenarioLink=\"3735928559:1\"/></Database>";
-const char* const TAVRO_LIBRARY =
-    "<Database PrimaryDatabaseUID=\"3735928559\">"
-    "<Settings ID=\"1\" Name=\"UID\" Value=\"3735928559\"/>"
-    "<OperationUtilities ID=\"1\" IsElectricity=\"true\"/><OperationUtilities ID=\"2\"/>"
-    "<OperationScenarios ID=\"1\"/></Database>";
+// The smallest store with an attribute that the reader does not know.
+std::string project_with_unknown_attribute() {
+    std::string project = verdane::testing::MINIMAL_PROJECT_XML;
+    const std::string building = "<Buildings ID=\"1\" OperationID=\"1\"";
+    project.insert(project.find(building) + building.size(), " Colour=\"red\"");
+    return project;
+}
 
 // What a shell command prints on standard output, and its exit status.
 struct CommandOutcome {
@@ -62,8 +58,8 @@ std::string library_result(const std::string& project, const std::string& librar
 
 TEST(HostTest, StandardOutputThroughAPipeIsTheDocumentAloneAndTheNotesGoToStandardError) {
     const TempDir dir;
-    const std::string project = dir.write("project.xml", PROJECT_WITH_UNKNOWN_ATTRIBUTE);
-    const std::string library = dir.write("tavro.xml", TAVRO_LIBRARY);
+    const std::string project = dir.write("project.xml", project_with_unknown_attribute());
+    const std::string library = dir.write("tavro.xml", verdane::testing::MINIMAL_TAVRO_XML);
     const std::string errors = (dir.path() / "stderr.txt").string();
     const std::string host = std::string(VERDANE_HOST) + " " + project + " " + library;
 
@@ -84,7 +80,7 @@ TEST(HostTest, StandardOutputThroughAPipeIsTheDocumentAloneAndTheNotesGoToStanda
 
 TEST(HostTest, ACallWithoutResultLeavesStandardOutputEmptyAndNamesTheCause) {
     const TempDir dir;
-    const std::string library = dir.write("tavro.xml", TAVRO_LIBRARY);
+    const std::string library = dir.write("tavro.xml", verdane::testing::MINIMAL_TAVRO_XML);
     const std::string errors = (dir.path() / "stderr.txt").string();
     struct Case {
         const char* label;

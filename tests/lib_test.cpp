@@ -15,27 +15,17 @@
 
 #include "fault.h"
 #include "log.h"
+#include "small_project.h"
 #include "test_support.h"
 #include "verdane.h"
 
 namespace verdane {
 namespace {
 
+using verdane::testing::MINIMAL_PROJECT_XML;
+using verdane::testing::MINIMAL_TAVRO_XML;
 using verdane::testing::read_file;
 using verdane::testing::TempDir;
-
-// The smallest store that builds a tree: one building with its operation, the
-// two utilities and the scenario; no element branch and no data points.
-const char* const VALID_PROJECT =
-    "<Database PrimaryDatabaseUID=\"5\"><Settings ID=\"1\" Name=\"Project\" Value=\"p\"/>"
-    "<Buildings ID=\"1\" OperationID=\"1\"/>"
-    "<Operations ID=\"1\" HeatSupplyUtilityLink=\"3735928559:2\" "
-    "ScenarioLink=\"3735928559:1\"/></Database>";
-const char* const TAVRO_LIBRARY =
-    "<Database PrimaryDatabaseUID=\"3735928559\">"
-    "<Settings ID=\"1\" Name=\"UID\" Value=\"3735928559\"/>"
-    "<OperationUtilities ID=\"1\" IsElectricity=\"true\"/><OperationUtilities ID=\"2\"/>"
-    "<OperationScenarios ID=\"1\"/></Database>";
 
 // The beginning of every document of a store with buildings.
 const std::string DOCUMENT_START =
@@ -92,8 +82,8 @@ TEST(LibTest, AnUndecodableProjectPathGivesNullAndTwoLinesWithoutReadingTheLibra
 
 TEST(LibTest, ArgumentsThatCannotBeReadGiveNullAndTwoLinesNamingTheArgument) {
     const TempDir dir;
-    const std::string project = dir.write("project.xml", VALID_PROJECT);
-    const std::string library = dir.write("tavro.xml", TAVRO_LIBRARY);
+    const std::string project = dir.write("project.xml", MINIMAL_PROJECT_XML);
+    const std::string library = dir.write("tavro.xml", MINIMAL_TAVRO_XML);
     const char* null_entry[] = {library.c_str(), nullptr};
     const char* undecodable_entry[] = {library.c_str(), "\xE2\x82"};
     struct Case {
@@ -125,8 +115,8 @@ TEST(LibTest, ArgumentsThatCannotBeReadGiveNullAndTwoLinesNamingTheArgument) {
 
 TEST(LibTest, AValidStoreRunsWithoutAnyReport) {
     const TempDir dir;
-    const std::string project = dir.write("project.xml", VALID_PROJECT);
-    const std::string library = dir.write("tavro.xml", TAVRO_LIBRARY);
+    const std::string project = dir.write("project.xml", MINIMAL_PROJECT_XML);
+    const std::string library = dir.write("tavro.xml", MINIMAL_TAVRO_XML);
     const char* libraries[] = {library.c_str()};
     const EntryOutcome outcome = call_entry(project.c_str(), libraries, 1);
     EXPECT_TRUE(is_document(outcome.result)) << outcome.result;
@@ -137,7 +127,7 @@ TEST(LibTest, AFaultOnTheWorkerGivesTheEmptyResultAndTheHostGoesOn) {
     const TempDir dir;
     // Without the reference library the store check fails; a length of 0
     // leaves the null array unread.
-    const std::string project = dir.write("project.xml", VALID_PROJECT);
+    const std::string project = dir.write("project.xml", MINIMAL_PROJECT_XML);
     for (int call = 0; call < 2; ++call) {
         SCOPED_TRACE(call);
         const EntryOutcome outcome = call_entry(project.c_str(), nullptr, 0);
@@ -166,8 +156,8 @@ class RefusingLogger : public Logger {
 
 TEST(LibTest, AnExceptionThatIsNoFaultIsReportedOnTheWorkerAndGivesTheEmptyResult) {
     const TempDir dir;
-    const std::string project = dir.write("project.xml", VALID_PROJECT);
-    const std::string library = dir.write("tavro.xml", TAVRO_LIBRARY);
+    const std::string project = dir.write("project.xml", MINIMAL_PROJECT_XML);
+    const std::string library = dir.write("tavro.xml", MINIMAL_TAVRO_XML);
     const char* libraries[] = {library.c_str()};
     struct Case {
         bool throws_an_exception;
@@ -195,8 +185,8 @@ TEST(LibTest, AnExceptionThatIsNoFaultIsReportedOnTheWorkerAndGivesTheEmptyResul
 
 TEST(LibTest, TwoCallsAtOnceEachGetTheirOwnResult) {
     const TempDir dir;
-    const std::string project = dir.write("project.xml", VALID_PROJECT);
-    const std::string library = dir.write("tavro.xml", TAVRO_LIBRARY);
+    const std::string project = dir.write("project.xml", MINIMAL_PROJECT_XML);
+    const std::string library = dir.write("tavro.xml", MINIMAL_TAVRO_XML);
     const std::string missing = (dir.path() / "missing.xml").string();
     const char* libraries[] = {library.c_str()};
     char* results[2] = {nullptr, nullptr};
@@ -219,8 +209,8 @@ TEST(LibTest, TwoCallsAtOnceEachGetTheirOwnResult) {
 
 TEST(LibTest, ProcessReadsTheProjectThenEachLibraryAndChecksTheStore) {
     const TempDir dir;
-    const std::string project = dir.write("project.xml", VALID_PROJECT);
-    const std::string library = dir.write("tavro.xml", TAVRO_LIBRARY);
+    const std::string project = dir.write("project.xml", MINIMAL_PROJECT_XML);
+    const std::string library = dir.write("tavro.xml", MINIMAL_TAVRO_XML);
     const std::string missing = (dir.path() / "missing.xml").string();
     EXPECT_TRUE(is_document(process(project, {library}, "")));
     // The reference database as project and the project as library pass too:

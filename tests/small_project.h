@@ -1,6 +1,7 @@
 #pragma once
 // A small project and its reference database, whose totals the end-to-end
-// tests work out by hand; the allocation-failure test runs them too.
+// tests work out by hand (the allocation-failure test runs them too), and the
+// smallest store that builds a tree.
 
 namespace verdane::testing {
 
@@ -44,5 +45,18 @@ inline constexpr const char* PROJECT_XML = R"(<?xml version="1.0" encoding="utf-
   <Elements ID="1" BuildingID="1" ConstructionLink="3735928559:100" SourceID="1" Enabled="true" Name="Wall" Amount="10" Order="1"/>
 </Project>
 )";
+
+// The smallest store that builds a tree: one building with its operation, the
+// two utilities and the scenario; no element branch and no data points.
+inline constexpr const char* MINIMAL_PROJECT_XML =
+    "<Database PrimaryDatabaseUID=\"5\"><Settings ID=\"1\" Name=\"Project\" Value=\"p\"/>"
+    "<Buildings ID=\"1\" OperationID=\"1\"/>"
+    "<Operations ID=\"1\" HeatSupplyUtilityLink=\"3735928559:2\" "
+    "ScenarioLink=\"3735928559:1\"/></Database>";
+inline constexpr const char* MINIMAL_TAVRO_XML =
+    "<Database PrimaryDatabaseUID=\"3735928559\">"
+    "<Settings ID=\"1\" Name=\"UID\" Value=\"3735928559\"/>"
+    "<OperationUtilities ID=\"1\" IsElectricity=\"true\"/><OperationUtilities ID=\"2\"/>"
+    "<OperationScenarios ID=\"1\"/></Database>";
 
 }  // namespace verdane::testing

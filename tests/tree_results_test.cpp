@@ -11,7 +11,6 @@
 #include <utility>
 #include <vector>
 
-#include "indicators.h"
 #include "number_text.h"
 #include "tree_constants.h"
 
@@ -53,16 +52,21 @@ TreeResults make_results(const std::vector<Row>& rows) {
     return results;
 }
 
-void describe_indicator(std::string& out, const TreeResultIndicator& indicator) {
-    out += indicator.indicator + "{";
+// The years as "year=value" pairs in visiting order, such as "2020=1 9999=1".
+std::string describe_years(const ResultYears& years) {
+    std::string out;
     const char* separator = "";
-    for (const auto& [year, entry] : indicator.years) {
+    for (const auto& [year, entry] : years) {
         EXPECT_EQ(year, entry.year);
         out += std::exchange(separator, " ");
         append_decimal(out, year);
         out += "=" + display_f64(entry.value);
     }
-    out += "}";
+    return out;
+}
+
+void describe_indicator(std::string& out, const TreeResultIndicator& indicator) {
+    out += indicator.indicator + "{" + describe_years(indicator.years) + "}";
 }
 
 void describe_stage(std::string& out, const TreeResultStage& stage) {
@@ -362,16 +366,6 @@ TEST(TreeResults, CopiesAreIndependentOfTheirSources) {
 namespace verdane {
 namespace {
 
-// The years as "year=value" pairs in visiting order, for comparing runs.
-std::string describe_years(const ResultYears& years) {
-    std::string out;
-    for (const auto& [year, entry] : years) {
-        EXPECT_EQ(year, entry.year);
-        out += std::to_string(year) + "=" + display_f64(entry.value) + " ";
-    }
-    return out;
-}
-
 ResultYears years_of(const std::vector<std::pair<uint32_t, double>>& entries) {
     ResultYears years;
     for (const auto& [year, value] : entries) {
@@ -385,7 +379,7 @@ TEST(ResultYears, KeepAscendingYearsWhateverTheOrderOfInsertionAndTheirLength) {
     // inline and beyond them.
     ResultYears years =
         years_of({{2050, 1}, {2020, 2}, {9999, 3}, {2020, 4}, {0, 5}, {4294967295u, 6}, {2035, 7}});
-    EXPECT_EQ(describe_years(years), "0=5 2020=4 2035=7 2050=1 9999=3 4294967295=6 ");
+    EXPECT_EQ(describe_years(years), "0=5 2020=4 2035=7 2050=1 9999=3 4294967295=6");
     EXPECT_EQ(years.size(), 6u);
     EXPECT_EQ(years.find(2036), nullptr);
     ASSERT_NE(years.find(9999), nullptr);
@@ -461,11 +455,9 @@ TEST(ResultIndicators, AddingAStageEqualsAddingItCodeByCode) {
               "b6{gwp{2021=20} odp{2020=3} ap{2020=50} ser{2020=42} zzz{2020=1 2021=30} "
               "yyy{2020=10}}");
     EXPECT_EQ(sum.indicators.listed_count(), 4u);
-    ASSERT_NE(sum.indicators.at_rank(0), nullptr);
-    EXPECT_EQ(sum.indicators.at_rank(0)->indicator, "gwp");
-    EXPECT_EQ(sum.indicators.at_rank(1)->indicator, "odp");
-    EXPECT_EQ(sum.indicators.at_rank(2), nullptr);
-    EXPECT_EQ(sum.indicators.at_rank(INDICATORS.size()), nullptr);
+    EXPECT_EQ(sum.indicators.find("pocp"), nullptr);
+    ASSERT_NE(sum.indicators.find("yyy"), nullptr);
+    EXPECT_EQ(sum.indicators.find("yyy")->years.size(), 1u);
 }
 
 }  // namespace
