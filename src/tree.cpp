@@ -294,8 +294,11 @@ class ElementBranchBuilder {
             lookup(data_.sources, Link(construction.link.database_id, construction.source_id),
                    CONSTRUCTION_SOURCE, construction.link);
         ConstructionNode construction_node(construction.clone(), source.clone());
-        const Link key(construction.link.database_id, construction.id);
-        for (const ProductLink* product_link : group_of(product_links_, key)) {
+        const std::span<const ProductLink* const> product_links =
+            group_of(product_links_, Link(construction.link.database_id, construction.id));
+        // Every link gives one child (or a fault): sized once, never moved.
+        construction_node.children.reserve(product_links.size());
+        for (const ProductLink* product_link : product_links) {
             construction_node.add_child(build_product(*product_link));
         }
         sort_children(construction_node.children);
@@ -312,8 +315,10 @@ class ElementBranchBuilder {
             lookup(data_.sources, Link(product.link.database_id, product.source_id), PRODUCT_SOURCE,
                    product.link);
         ProductNode node(product.clone(), product_link.clone(), source.clone());
-        const Link key(product.link.database_id, product.id);
-        for (const StageLink* stage_link : group_of(stage_links_, key)) {
+        const std::span<const StageLink* const> stage_links =
+            group_of(stage_links_, Link(product.link.database_id, product.id));
+        node.children.reserve(stage_links.size());
+        for (const StageLink* stage_link : stage_links) {
             node.add_child(build_stage(*stage_link));
         }
         sort_children(node.children);
