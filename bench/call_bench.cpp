@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <filesystem>
@@ -133,6 +134,26 @@ double run_c_entry(const DatasetFiles& files, std::size_t steps_document_bytes) 
     return seconds;
 }
 
+// What the system takes to provide fresh memory of `bytes` and to take it
+// back: any call that hands over a document of that size pays it, so it is
+// the part of the C entry's time that no faster code can remove.
+double run_fresh_memory(std::size_t bytes) {
+    constexpr std::size_t PAGE_BYTES = 4096;
+    const Clock::time_point start = Clock::now();
+    char* memory = static_cast<char*>(std::malloc(bytes));
+    if (memory == nullptr) {
+        throw std::runtime_error("no memory for " + std::to_string(bytes) + " bytes");
+    }
+    // One write per page, through a volatile pointer so that the compiler
+    // keeps the writes to memory that is released right after them.
+    volatile char* const pages = memory;
+    for (std::size_t at = 0; at < bytes; at += PAGE_BYTES) {
+        pages[at] = '0';
+    }
+    std::free(memory);
+    return seconds_between(start, Clock::now());
+}
+
 double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     const std::size_t middle = values.size() / 2;
@@ -144,6 +165,7 @@ struct SizeResult {
     uint64_t input_bytes = 0;
     PhaseSeconds median{};
     double c_entry = 0.0;
+    double fresh_memory = 0.0;
     std::size_t document_bytes = 0;
 };
 
@@ -157,7 +179,7 @@ SizeResult measure(const DatasetSize& size, const std::filesystem::path& folder,
     std::fprintf(stderr, " %.2f MB; %d repetition%s and one call of the C entry\n",
                  static_cast<double>(files.bytes) / 1e6, repetitions, repetitions == 1 ? "" : "s");
 
-    SizeResult result{size, files.bytes, {}, 0.0, 0};
+    SizeResult result{size, files.bytes, {}, 0.0, 0.0, 0};
     std::array<std::vector<double>, PHASE_COUNT> samples;
     for (int r = 0; r < repetitions; ++r) {
         const StepsRun run = run_steps(files);
@@ -173,6 +195,7 @@ SizeResult measure(const DatasetSize& size, const std::filesystem::path& folder,
         result.median[p] = median(std::move(samples[p]));
     }
     result.c_entry = run_c_entry(files, result.document_bytes);
+    result.fresh_memory = run_fresh_memory(result.document_bytes);
     return result;
 }
 
@@ -237,6 +260,8 @@ void print_table(const std::vector<SizeResult>& results, int repetitions) {
     }
     print_row("C entry (1 run)", results,
               [](const SizeResult& r) { return Cell(fixed(r.c_entry, 4), ""); });
+    print_row("fresh memory", results,
+              [](const SizeResult& r) { return Cell(fixed(r.fresh_memory, 4), ""); });
     print_row("document MB", results,
               [](const SizeResult& r) { return Cell(fixed(megabytes(r.document_bytes), 2), ""); });
     print_row("output MB/s", results, [](const SizeResult& r) {
@@ -245,7 +270,9 @@ void print_table(const std::vector<SizeResult>& results, int repetitions) {
     std::puts(
         "\nread: both files read and the store checked; build: the tree; calculate, sums: the\n"
         "first building; encode: the JSON document; release: destroying the tree. C entry:\n"
-        "process_xml_file_to_json on its worker thread. output MB/s: document MB / whole.");
+        "process_xml_file_to_json on its worker thread. fresh memory: obtaining new memory of\n"
+        "the document's size, one write per page, and releasing it: the C entry pays it anyway.\n"
+        "output MB/s: document MB / whole.");
 }
 
 struct Options {
