@@ -3,8 +3,11 @@
 
 #include "indicators.h"
 
+#include <cstring>
+#include <limits>
 #include <string>
 
+#include "fault.h"
 #include "lower_trim.h"
 
 namespace verdane {
@@ -45,6 +48,66 @@ std::optional<size_t> indicator_index(std::string_view indicator_id) {
         }
     }
     return std::nullopt;
+}
+
+IndicatorCode& IndicatorCode::operator=(const IndicatorCode& other) {
+    if (this != &other) {
+        *this = other.view();
+    }
+    return *this;
+}
+
+IndicatorCode& IndicatorCode::operator=(IndicatorCode&& other) noexcept {
+    if (this != &other) {
+        release();
+        take(other);
+    }
+    return *this;
+}
+
+IndicatorCode& IndicatorCode::operator=(std::string_view code) {
+    // The new text is in place before the old one goes, so a failing copy
+    // leaves the code as it was.
+    IndicatorCode copy(code);
+    release();
+    take(copy);
+    return *this;
+}
+
+void IndicatorCode::assign(std::string_view code) {
+    if (code.empty()) {
+        return;
+    }
+    for (std::string_view listed : INDICATORS) {
+        if (code == listed) {
+            data_ = listed.data();
+            size_ = static_cast<uint32_t>(listed.size());
+            return;
+        }
+    }
+    if (code.size() > std::numeric_limits<uint32_t>::max()) {
+        fault("an indicator code of " + std::to_string(code.size()) + " bytes is too long");
+    }
+    char* copy = new char[code.size()];
+    std::memcpy(copy, code.data(), code.size());
+    data_ = copy;
+    size_ = static_cast<uint32_t>(code.size());
+    owned_ = true;
+}
+
+void IndicatorCode::take(IndicatorCode& other) noexcept {
+    data_ = other.data_;
+    size_ = other.size_;
+    owned_ = other.owned_;
+    other.data_ = "";
+    other.size_ = 0;
+    other.owned_ = false;
+}
+
+void IndicatorCode::release() noexcept {
+    if (owned_) {
+        delete[] data_;
+    }
 }
 
 }  // namespace verdane

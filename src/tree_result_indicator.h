@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "indicators.h"
 #include "small_map.h"
 #include "tree_result_year.h"
 
@@ -90,10 +91,10 @@ struct TreeResultIndicator {
     static constexpr std::string_view NODE_NAME = "ResultIndicator";
     static constexpr std::string_view node_type = NODE_NAME;
 
-    std::string indicator;
+    IndicatorCode indicator;
     ResultYears years;
 
-    explicit TreeResultIndicator(std::string indicator) : indicator(std::move(indicator)) {}
+    explicit TreeResultIndicator(std::string_view indicator) : indicator(indicator) {}
 
     // Stores the sum of all years held now (FINAL_YEAR included), added in
     // ascending year order from 0.0, under FINAL_YEAR.

@@ -1,5 +1,6 @@
-// Tests of the indicator codes: the lookup by code, and the two records that
-// read indicator values by their attribute names and look them up by code.
+// Tests of the indicator codes: the lookup by code, the code that a result
+// holds, and the two records that read indicator values by their attribute
+// names and look them up by code.
 
 #include "indicators.h"
 
@@ -9,6 +10,9 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
+#include <string_view>
+#include <utility>
 
 #include "datamodel_operation_indicator_group.h"
 #include "datamodel_stage.h"
@@ -126,6 +130,47 @@ TEST(Indicators, RecordsLookTheirValuesUpByCode) {
         EXPECT_EQ(stage.get_indicator(INDICATORS[i]), stage.*Stage::INDICATOR_FIELDS[i]);
         EXPECT_EQ(group.get_indicator(INDICATORS[i]),
                   group.*OperationIndicatorGroup::INDICATOR_FIELDS[i]);
+    }
+}
+
+// A result's code reads as the text it was made from, through copies, moves
+// and assignments, and whatever happens to that text afterwards; a code of
+// INDICATORS, and only an exact one, refers to the constant text.
+TEST(Indicators, AResultCodeKeepsItsTextAndSharesOnlyTheListedOnes) {
+    const std::string long_code(40, 'x');
+    const struct {
+        std::string text;
+        bool listed;
+    } codes[] = {{"gwp", true},  {"ser", true}, {"GWP", false},
+                 {"co2", false}, {"", false},   {long_code, false}};
+    for (const auto& c : codes) {
+        SCOPED_TRACE(c.text);
+        std::string source = c.text;
+        IndicatorCode code(source);
+        source.assign("overwritten");
+        EXPECT_EQ(code, c.text);
+        EXPECT_EQ(code.view().data() == INDICATORS[0].data() ||
+                      code.view().data() == INDICATORS[10].data(),
+                  c.listed);
+
+        IndicatorCode copy(code);
+        EXPECT_EQ(copy, c.text);
+        IndicatorCode moved(std::move(copy));
+        EXPECT_EQ(moved, c.text);
+        EXPECT_TRUE(copy.empty());
+
+        IndicatorCode assigned("pocp");
+        assigned = code;
+        EXPECT_EQ(assigned, c.text);
+        const IndicatorCode& same = assigned;
+        assigned = same;
+        EXPECT_EQ(assigned, c.text);
+        IndicatorCode target("unlisted");
+        target = std::move(assigned);
+        EXPECT_EQ(target, c.text);
+        target = std::string_view("odp");
+        EXPECT_EQ(target, "odp");
+        EXPECT_EQ(code, c.text);
     }
 }
 

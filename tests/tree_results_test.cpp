@@ -66,7 +66,8 @@ std::string describe_years(const ResultYears& years) {
 }
 
 void describe_indicator(std::string& out, const TreeResultIndicator& indicator) {
-    out += indicator.indicator + "{" + describe_years(indicator.years) + "}";
+    out += indicator.indicator.view();
+    out += "{" + describe_years(indicator.years) + "}";
 }
 
 void describe_stage(std::string& out, const TreeResultStage& stage) {
