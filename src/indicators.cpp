@@ -52,7 +52,9 @@ std::optional<size_t> indicator_index(std::string_view indicator_id) {
 
 IndicatorCode& IndicatorCode::operator=(const IndicatorCode& other) {
     if (this != &other) {
-        *this = other.view();
+        IndicatorCode copy(other);
+        release();
+        take(copy);
     }
     return *this;
 }
@@ -78,8 +80,10 @@ void IndicatorCode::assign(std::string_view code) {
     if (code.empty()) {
         return;
     }
+    // Codes are two to four letters: the length and the first letter settle
+    // almost every comparison before the rest is compared.
     for (std::string_view listed : INDICATORS) {
-        if (code == listed) {
+        if (listed.size() == code.size() && listed.front() == code.front() && listed == code) {
             data_ = listed.data();
             size_ = static_cast<uint32_t>(listed.size());
             return;
@@ -93,6 +97,15 @@ void IndicatorCode::assign(std::string_view code) {
     data_ = copy;
     size_ = static_cast<uint32_t>(code.size());
     owned_ = true;
+}
+
+void IndicatorCode::copy_from(const IndicatorCode& other) {
+    if (other.owned_) {
+        assign(other.view());
+        return;
+    }
+    data_ = other.data_;
+    size_ = other.size_;
 }
 
 void IndicatorCode::take(IndicatorCode& other) noexcept {

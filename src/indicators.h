@@ -31,7 +31,7 @@ class IndicatorCode {
   public:
     IndicatorCode() noexcept = default;
     explicit IndicatorCode(std::string_view code) { assign(code); }
-    IndicatorCode(const IndicatorCode& other) { assign(other.view()); }
+    IndicatorCode(const IndicatorCode& other) { copy_from(other); }
     IndicatorCode(IndicatorCode&& other) noexcept { take(other); }
     IndicatorCode& operator=(const IndicatorCode& other);
     IndicatorCode& operator=(IndicatorCode&& other) noexcept;
@@ -53,6 +53,8 @@ class IndicatorCode {
     // Holds `code`, a copy of it unless it is one of INDICATORS. A code
     // longer than a result can name is a fault.
     void assign(std::string_view code);
+    // Holds what `other` holds: the same constant text, or a copy of its own.
+    void copy_from(const IndicatorCode& other);
     // Takes over what `other` holds and leaves it empty.
     void take(IndicatorCode& other) noexcept;
     void release() noexcept;

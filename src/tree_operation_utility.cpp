@@ -148,9 +148,9 @@ void OperationUtilityNode::calculate_insert_result(std::string_view ind_key, uin
         indicator->years.insert_or_assign(year, TreeResultYear(year, value));
         return;
     }
-    TreeResultIndicator indicator{std::string(ind_key)};
+    TreeResultIndicator indicator{ind_key};
     indicator.years.insert_or_assign(year, TreeResultYear(year, value));
-    rs.indicators.insert_or_assign(std::string(ind_key), std::move(indicator));
+    rs.indicators.insert_or_assign(ind_key, std::move(indicator));
 }
 
 // Text dump and XML export.

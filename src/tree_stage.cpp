@@ -23,7 +23,7 @@ namespace {
 
 // An indicator holding one value for one year.
 TreeResultIndicator single_year_indicator(std::string_view code, uint32_t year, double value) {
-    TreeResultIndicator indicator{std::string(code)};
+    TreeResultIndicator indicator{code};
     indicator.years.insert_or_assign(year, TreeResultYear(year, value));
     return indicator;
 }
@@ -65,9 +65,8 @@ ErrorResult StageNode::calculate(const Building& bld, const Element& elm, const 
     if (production && a < 0.0) {
         // A demolished element produces nothing and replaces nothing.
         for (std::string_view code : INDICATORS) {
-            main_stage.indicators.insert_or_assign(std::string(code), placeholder_indicator(code));
-            replacement_stage.indicators.insert_or_assign(std::string(code),
-                                                          placeholder_indicator(code));
+            main_stage.indicators.insert_or_assign(code, placeholder_indicator(code));
+            replacement_stage.indicators.insert_or_assign(code, placeholder_indicator(code));
         }
     } else {
         std::array<double, INDICATORS.size()> booked{};
@@ -75,7 +74,7 @@ ErrorResult StageNode::calculate(const Building& bld, const Element& elm, const 
             const std::string_view code = INDICATORS[i];
             booked[i] = stage_value(datamodel, code) / datamodel.factor * stage_amount;
             main_stage.indicators.insert_or_assign(
-                std::string(code), single_year_indicator(code, booking_year, booked[i]));
+                code, single_year_indicator(code, booking_year, booked[i]));
         }
 
         if (lifespan == 0) {
@@ -91,19 +90,18 @@ ErrorResult StageNode::calculate(const Building& bld, const Element& elm, const 
         for (std::size_t i = 0; i < INDICATORS.size(); ++i) {
             const std::string_view code = INDICATORS[i];
             if (!replaced) {
-                replacement_stage.indicators.insert_or_assign(std::string(code),
-                                                              placeholder_indicator(code));
+                replacement_stage.indicators.insert_or_assign(code, placeholder_indicator(code));
                 continue;
             }
             // The years Y0 + L, Y0 + 2L, ... up to Y0 + N - 6: exactly
             // calc_replacements of them. Counting them (k * L <= N - 6 never
             // overflows) keeps the loop finite where Y0 + N - 6 wraps.
-            TreeResultIndicator indicator{std::string(code)};
+            TreeResultIndicator indicator{code};
             for (uint32_t k = 1; k <= calc_replacements; ++k) {
                 const uint32_t year = y0 + k * lifespan;
                 indicator.years.insert_or_assign(year, TreeResultYear(year, booked[i]));
             }
-            replacement_stage.indicators.insert_or_assign(std::string(code), std::move(indicator));
+            replacement_stage.indicators.insert_or_assign(code, std::move(indicator));
         }
     }
 
