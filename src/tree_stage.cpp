@@ -33,14 +33,6 @@ TreeResultIndicator placeholder_indicator(std::string_view code) {
     return single_year_indicator(code, FINAL_YEAR, 0.0);
 }
 
-double stage_value(const Stage& stage, std::string_view code) {
-    std::optional<double> value = stage.get_indicator(code);
-    if (!value) {
-        fault("stage has no value for indicator " + std::string(code));
-    }
-    return *value;
-}
-
 }  // namespace
 
 ErrorResult StageNode::calculate(const Building& bld, const Element& elm, const Construction&,
@@ -72,7 +64,9 @@ ErrorResult StageNode::calculate(const Building& bld, const Element& elm, const 
         std::array<double, INDICATORS.size()> booked{};
         for (std::size_t i = 0; i < INDICATORS.size(); ++i) {
             const std::string_view code = INDICATORS[i];
-            booked[i] = stage_value(datamodel, code) / datamodel.factor * stage_amount;
+            // The stage's value for a code of INDICATORS is the field at the
+            // code's place, which the lookup by code gives for every such code.
+            booked[i] = datamodel.*Stage::INDICATOR_FIELDS[i] / datamodel.factor * stage_amount;
             main_stage.indicators.insert_or_assign(
                 code, single_year_indicator(code, booking_year, booked[i]));
         }
