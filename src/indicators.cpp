@@ -50,6 +50,20 @@ std::optional<size_t> indicator_index(std::string_view indicator_id) {
     return std::nullopt;
 }
 
+std::size_t indicator_rank(std::string_view code) {
+    // Codes are two to four letters: the length and the first letter settle
+    // almost every comparison before the rest is compared (the length test
+    // comes first, so an empty text has no first letter to read).
+    for (std::size_t index = 0; index < INDICATORS.size(); ++index) {
+        const std::string_view candidate = INDICATORS[index];
+        if (candidate.size() == code.size() && candidate.front() == code.front() &&
+            candidate == code) {
+            return index;
+        }
+    }
+    return INDICATORS.size();
+}
+
 IndicatorCode& IndicatorCode::operator=(const IndicatorCode& other) {
     if (this != &other) {
         IndicatorCode copy(other);
@@ -80,14 +94,10 @@ void IndicatorCode::assign(std::string_view code) {
     if (code.empty()) {
         return;
     }
-    // Codes are two to four letters: the length and the first letter settle
-    // almost every comparison before the rest is compared.
-    for (std::string_view listed : INDICATORS) {
-        if (listed.size() == code.size() && listed.front() == code.front() && listed == code) {
-            data_ = listed.data();
-            size_ = static_cast<uint32_t>(listed.size());
-            return;
-        }
+    if (const std::size_t rank = indicator_rank(code); rank < INDICATORS.size()) {
+        data_ = INDICATORS[rank].data();
+        size_ = static_cast<uint32_t>(INDICATORS[rank].size());
+        return;
     }
     if (code.size() > std::numeric_limits<uint32_t>::max()) {
         fault("an indicator code of " + std::to_string(code.size()) + " bytes is too long");

@@ -23,6 +23,10 @@ inline constexpr std::array<std::string_view, 11> INDICATOR_ATTRIBUTES = {
 // trimmed; none for any other text.
 std::optional<std::size_t> indicator_index(std::string_view indicator_id);
 
+// The place of `code` in INDICATORS, compared exactly, or INDICATORS.size()
+// for any other code.
+std::size_t indicator_rank(std::string_view code);
+
 // The code of one indicator result. A code of INDICATORS refers to its
 // constant text, so the many results that hold one (every stage of every node
 // holds all eleven) carry no text of their own; any other code is copied. It

@@ -239,10 +239,6 @@ static_assert(YEAR_AFTER_KEY.find(TreeResultYear::NODE_NAME) != std::string_view
 constexpr std::size_t YEAR_ENTRY_ROOM =
     4 + 2 * MAX_INTEGER_TEXT + YEAR_AFTER_KEY.size() + YEAR_BEFORE_VALUE.size() + MAX_F64_TEXT;
 
-char* copy_text(char* out, std::string_view text) {
-    return out + text.copy(out, text.size());
-}
-
 // The decimal of a year: four digits directly for the calendar years (and
 // FINAL_YEAR), the general way for any other.
 char* write_year(char* out, uint32_t year) {
@@ -422,7 +418,7 @@ constexpr std::size_t INITIAL_CAPACITY = std::size_t{1} << 16;
 TextBuffer encode_json_buffer(const RootNode& root) {
     JsonWriter writer(INITIAL_CAPACITY);
     write_value(writer, root);
-    return std::move(writer).take_buffer();
+    return std::move(writer).take();
 }
 
 std::string encode_json_document(const RootNode& root) {

@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <string>
 #include <string_view>
+#include <utility>
 
 #include "text_buffer.h"
 
@@ -68,8 +68,7 @@ class JsonWriter {
     TextBuffer& raw() { return out_; }
 
     // The finished text; the writer is spent afterwards.
-    std::string take() && { return std::string(out_.view()); }
-    TextBuffer take_buffer() && { return std::move(out_); }
+    TextBuffer take() && { return std::move(out_); }
 
   private:
     // `text` in quotes as it stands, and a ':' after them for a key.

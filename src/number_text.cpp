@@ -14,11 +14,6 @@
 namespace verdane {
 namespace {
 
-// Copies a constant text and returns the end of the copy.
-char* copy_text(char* out, std::string_view text) {
-    return std::copy(text.begin(), text.end(), out);
-}
-
 bool is_digit(char c) {
     return c >= '0' && c <= '9';
 }

@@ -45,6 +45,10 @@ char* write_display_f64(char* out, double value);
 char* write_json_f64(char* out, double value);
 char* write_decimal(char* out, uint64_t value);
 char* write_decimal(char* out, int64_t value);
+// Copies `text` to `out`, which has room for it, and returns the end.
+inline char* copy_text(char* out, std::string_view text) {
+    return out + text.copy(out, text.size());
+}
 
 // JSON form: the display form with ".0" appended when it holds no decimal
 // point; "null" for NaN and both infinities.

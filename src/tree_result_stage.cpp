@@ -10,20 +10,6 @@
 
 namespace verdane {
 
-std::size_t indicator_rank(std::string_view code) {
-    // Codes are two to four letters: the length and the first letter settle
-    // almost every comparison before any memcmp (no code is empty, so the
-    // length test comes first).
-    for (std::size_t index = 0; index < INDICATORS.size(); ++index) {
-        const std::string_view candidate = INDICATORS[index];
-        if (candidate.size() == code.size() && candidate.front() == code.front() &&
-            candidate == code) {
-            return index;
-        }
-    }
-    return INDICATORS.size();
-}
-
 static_assert(INDICATORS.size() < 32, "one bit per code in held_");
 
 std::size_t ResultIndicators::position(std::string_view code, std::size_t rank) const {

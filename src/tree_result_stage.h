@@ -14,9 +14,6 @@ namespace verdane {
 
 class XmlEventWriter;
 
-// The place of `code` in INDICATORS, or INDICATORS.size() for any other code.
-std::size_t indicator_rank(std::string_view code);
-
 // The indicators of one stage: the codes of INDICATORS in their order, then
 // any other code in insertion order, each under its own code. One bit per
 // INDICATORS code tells whether it is held, so a lookup ranks the code it is

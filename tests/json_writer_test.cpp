@@ -22,7 +22,7 @@ template <class Write>
 std::string written(Write write) {
     JsonWriter writer(0);
     write(writer);
-    return std::move(writer).take();
+    return std::string(std::move(writer).take().view());
 }
 
 TEST(JsonWriter, NumbersArePositionalWithAFractionAndNullWhenNotFinite) {
