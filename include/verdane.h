@@ -28,15 +28,16 @@ extern "C" {
  *   in this order; not read at all (and may be null) when the length is 0.
  *
  * Returns a newly allocated NUL-terminated text:
- * - the JSON document;
+ * - the JSON document, handed over in the memory it was written to, without
+ *   a copy;
  * - or the empty text when the calculation stopped: with a fault, or because
- *   memory ran out. The document itself is handed over in the memory it was
- *   written to, without a copy.
- *   A report went to standard error, unless even that could not be written.
+ *   memory ran out. A report went to standard error, unless even that could
+ *   not be written.
  *
  * Returns NULL in two cases only, and sets errno to tell them apart:
  * - EINVAL: a path is not valid UTF-8, or a pointer that must be read is null;
- *   two "Error: " lines on standard error name the argument;
+ *   two "Error: " lines on standard error name the argument, unless memory
+ *   is too short to build them;
  * - ENOMEM: memory ran out and not even the empty text could be allocated.
  *
  * A call never ends the process, whatever allocation fails, with one

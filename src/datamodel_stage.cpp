@@ -7,8 +7,6 @@
 
 namespace verdane {
 
-static_assert(Stage::INDICATOR_FIELDS.size() == INDICATORS.size());
-
 bool Stage::from_xml(std::string_view, const XmlAttributes& attributes, uint32_t database_id) {
     read_fields(*this, attributes, [](const XmlAttribute& attribute) {
         skip_to_log(LogLevel::Warning, "verdane::datamodel_stage", attribute);

@@ -1,5 +1,5 @@
 // The eleven environmental indicators: their codes, the attribute names that
-// carry them in a row, and the lookups by code and by attribute name.
+// carry them in a row, the lookups by code, and the code a result holds.
 
 #include "indicators.h"
 

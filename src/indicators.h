@@ -1,6 +1,6 @@
 #pragma once
 // The eleven environmental indicators: their codes, the attribute names that
-// carry them in a row, and the lookup by code.
+// carry them in a row, the lookups by code, and the code a result holds.
 
 #include <array>
 #include <cstddef>

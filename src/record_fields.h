@@ -16,8 +16,9 @@
 // or not. The first column is the field's name: its JSON key and, unless a
 // fourth column names another, its attribute in the XML export. The kinds of
 // rows:
-// - `own_link`: the record's link, which the reading builds from the database
-//   id and the ID once the row is read;
+// - `own_link`: the record's link, which its `from_xml` builds from the
+//   database id and the ID once the row is read and kept (a dropped row
+//   keeps no link);
 // - `field`: a field read from the row attribute of the second column, by the
 //   conversion of its type (see `read_attribute`);
 // - `parsed_link`: a link that the reading parses from one of the link texts;
@@ -36,7 +37,8 @@
 
 namespace verdane {
 
-// A record type: a row of the table TABLE, with its field table.
+// A record type: a row of the table TABLE. Every such type declares its field
+// table, `fields`, which the templates here walk.
 template <class T>
 concept FieldTableRecord = requires {
     T::TABLE;

@@ -37,12 +37,10 @@ const OperationIndicatorGroup& only_group(const OperationDataPointNode& dp,
     return dp.children.front().datamodel;
 }
 
-double group_value(const OperationIndicatorGroup& group, std::string_view code) {
-    std::optional<double> value = group.get_indicator(code);
-    if (!value) {
-        fault("indicator group has no value for indicator " + std::string(code));
-    }
-    return *value;
+// The group's value for INDICATORS[index]: the field at the code's place,
+// which the lookup by code gives for every such code.
+double group_value(const OperationIndicatorGroup& group, std::size_t index) {
+    return group.*OperationIndicatorGroup::INDICATOR_FIELDS[index];
 }
 
 }  // namespace
@@ -110,8 +108,9 @@ void OperationUtilityNode::calculate_at_data_point(const Building& bld, const Op
     }
     const OperationIndicatorGroup& group =
         only_group(dp, "assertion failed: dp.children.len() == 1");
-    for (std::string_view code : INDICATORS) {
-        calculate_insert_result(code, cur_year, group_value(group, code) * usage_multiplier, rs);
+    for (std::size_t i = 0; i < INDICATORS.size(); ++i) {
+        calculate_insert_result(INDICATORS[i], cur_year, group_value(group, i) * usage_multiplier,
+                                rs);
     }
 }
 
@@ -132,13 +131,13 @@ void OperationUtilityNode::calculate_between_data_points(const Building& bld, co
     const uint32_t done = cur_year - dp1.datamodel.year;
     const uint32_t span = dp2.datamodel.year - dp1.datamodel.year;
     const double ratio = static_cast<double>(done) / static_cast<double>(span);
-    for (std::string_view code : INDICATORS) {
-        const double a = group_value(group1, code);
-        const double b = group_value(group2, code);
+    for (std::size_t i = 0; i < INDICATORS.size(); ++i) {
+        const double a = group_value(group1, i);
+        const double b = group_value(group2, i);
         // Evaluated in exactly this order, one rounding per operation (the
         // build forbids fused multiply-add), so every machine books the same bits.
         const double value = ((b - a) * ratio + a) * usage_multiplier;
-        calculate_insert_result(code, cur_year, value, rs);
+        calculate_insert_result(INDICATORS[i], cur_year, value, rs);
     }
 }
 

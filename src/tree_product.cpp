@@ -8,6 +8,7 @@
 
 #include "fault.h"
 #include "lower_trim.h"
+#include "tree_calculation_walk.h"
 #include "tree_constants.h"
 #include "tree_output.h"
 #include "xml_writer.h"
@@ -68,11 +69,9 @@ ErrorResult ProductNode::calculate(const Building& bld, const Element& elm,
     results.weight = calc_weight;
     results.demo_weight = calc_demo_weight;
 
-    for (StageNode& stage : children) {
-        if (ErrorResult error = stage.calculate(bld, elm, cstr, datamodel, linkmodel,
-                                                calc_indicator_amount_a1_3, weight)) {
-            return error;
-        }
+    if (ErrorResult error = calculate_children(children, bld, elm, cstr, datamodel, linkmodel,
+                                               calc_indicator_amount_a1_3, weight)) {
+        return error;
     }
     calc_replacements = children[*production_index].calc_replacements;
     return std::nullopt;
