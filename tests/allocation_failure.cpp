@@ -25,10 +25,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <new>
 #include <string>
 
 #include "small_project.h"
+#include "test_support.h"
 #include "verdane.h"
 
 #if defined(__has_feature)
@@ -225,25 +227,17 @@ void operator delete[](void* pointer, std::align_val_t, const std::nothrow_t&) n
 
 namespace {
 
-// How a child's call ended; anything else is a failure of the sweep.
-enum Outcome { DOCUMENT = 0, EMPTY = 1, NULL_RESULT = 2, WRONG_RESULT = 3, OUTCOMES = 3 };
+// How a child's call ended: the first OUTCOMES are the good ones; a wrong
+// result, and a call that never reached its k-th allocation (the failure
+// under test never happened), are failures of the sweep.
+enum Outcome { DOCUMENT = 0, EMPTY = 1, NULL_RESULT = 2, WRONG_RESULT = 3, NOT_REACHED = 4 };
+constexpr int OUTCOMES = WRONG_RESULT;
 
 struct Fixture {
-    std::string folder;
     std::string project;
     std::string library;
     std::string log;  // each child's standard output and error
 };
-
-bool write_file(const std::string& path, const char* content) {
-    FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr) {
-        return false;
-    }
-    const size_t length = std::strlen(content);
-    const bool written = std::fwrite(content, 1, length, file) == length;
-    return std::fclose(file) == 0 && written;
-}
 
 // One call with the injection armed; the text of a non-null result goes to
 // `result`.
@@ -280,16 +274,8 @@ void redirect_output(const Fixture& fixture) {
 }
 
 void print_log(const Fixture& fixture) {
-    FILE* file = std::fopen(fixture.log.c_str(), "rb");
-    if (file == nullptr) {
-        return;
-    }
-    char buffer[4096];
-    size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
-        std::fwrite(buffer, 1, got, stderr);
-    }
-    std::fclose(file);
+    const std::string log = verdane::testing::read_file(fixture.log);
+    std::fwrite(log.data(), 1, log.size(), stderr);
 }
 
 // The number of allocations of one good call and its document, from a child
@@ -344,9 +330,9 @@ int run_child(const Fixture& fixture, long k, bool every_later, const std::strin
     if (child == 0) {
         redirect_output(fixture);
         Outcome outcome;
-        run_call(fixture, k, every_later, nullptr, &outcome, &document);
+        const long made = run_call(fixture, k, every_later, nullptr, &outcome, &document);
         // exit, not _exit: the sanitizer's leak check runs at exit.
-        std::exit(outcome);
+        std::exit(made < k ? NOT_REACHED : outcome);
     }
     int status = 0;
     if (child < 0 || ::waitpid(child, &status, 0) != child) {
@@ -363,6 +349,8 @@ int run_child(const Fixture& fixture, long k, bool every_later, const std::strin
                      strsignal(WTERMSIG(status)));
     } else if (WEXITSTATUS(status) == WRONG_RESULT) {
         std::fprintf(stderr, "a result that is none of the document, the empty text and null\n");
+    } else if (WEXITSTATUS(status) == NOT_REACHED) {
+        std::fprintf(stderr, "the call made fewer allocations than the good one\n");
     } else {
         std::fprintf(stderr, "the process exited with status %d\n", WEXITSTATUS(status));
     }
@@ -370,22 +358,12 @@ int run_child(const Fixture& fixture, long k, bool every_later, const std::strin
     return -1;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+// The sweep on a fixture in `folder`; 0 when every run ended well.
+int sweep(const verdane::testing::TempDir& folder, int argc, char** argv) {
     const long max_runs = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 0;
-    char folder[] = "/tmp/verdane-alloc-XXXXXX";
-    if (::mkdtemp(folder) == nullptr) {
-        std::perror("mkdtemp");
-        return 1;
-    }
-    const Fixture fixture{folder, std::string(folder) + "/project.xml",
-                          std::string(folder) + "/tavro.xml", std::string(folder) + "/child.log"};
-    if (!write_file(fixture.project, verdane::testing::PROJECT_XML) ||
-        !write_file(fixture.library, verdane::testing::TAVRO_XML)) {
-        std::fprintf(stderr, "cannot write the fixture in %s\n", folder);
-        return 1;
-    }
+    const Fixture fixture{folder.write("project.xml", verdane::testing::PROJECT_XML),
+                          folder.write("tavro.xml", verdane::testing::TAVRO_XML),
+                          (folder.path() / "child.log").string()};
 
     long count = 0;
     std::string document;
@@ -431,10 +409,19 @@ int main(int argc, char** argv) {
             ++failures;
         }
     }
-    ::unlink(fixture.project.c_str());
-    ::unlink(fixture.library.c_str());
-    ::unlink(fixture.log.c_str());
-    ::rmdir(folder);
     std::printf("%d failed\n", failures);
     return failures == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        // The folder and its files go with it, whatever way the sweep ends.
+        const verdane::testing::TempDir folder;
+        return sweep(folder, argc, argv);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "cannot prepare the sweep: %s\n", error.what());
+        return 1;
+    }
 }

@@ -4,9 +4,11 @@
  * runtime, so the runtime arrives with the library and its thread-local data
  * is allocated at its first use on each thread, by the C library, which ends
  * the process with status 127 when that allocation fails. The library uses
- * that data at the start of a call and of its worker, so at most those two
- * allocations of a call (one per thread) may end the process; every other
- * failing allocation must leave a result.
+ * that data at the start of a call and of its worker. The sweep runs after a
+ * first good call, so the calling thread's data is in place: only the
+ * worker's allocation may end the process, and every other failing
+ * allocation must leave a result. Every k of the call is run, whatever cap
+ * the other sweep is given.
  *
  * Usage: verdane_dlopen_host LIBRARY PROJECT.xml TAVRO.xml
  */

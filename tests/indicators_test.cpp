@@ -134,8 +134,9 @@ TEST(Indicators, RecordsLookTheirValuesUpByCode) {
 }
 
 // A result's code reads as the text it was made from, through copies, moves
-// and assignments, and whatever happens to that text afterwards; a code of
-// INDICATORS, and only an exact one, refers to the constant text.
+// and assignments, and whatever happens afterwards to that text or to the code
+// it was copied from; a code of INDICATORS, and only an exact one, refers to
+// that code's constant text.
 TEST(Indicators, AResultCodeKeepsItsTextAndSharesOnlyTheListedOnes) {
     const std::string long_code(40, 'x');
     const struct {
@@ -143,25 +144,34 @@ TEST(Indicators, AResultCodeKeepsItsTextAndSharesOnlyTheListedOnes) {
         bool listed;
     } codes[] = {{"gwp", true},  {"ser", true}, {"GWP", false},
                  {"co2", false}, {"", false},   {long_code, false}};
+    // Whether `code` refers to the constant text of its own listed code.
+    const auto shares_listed_text = [](const IndicatorCode& code) {
+        const std::size_t rank = indicator_rank(code.view());
+        return rank < INDICATORS.size() && code.view().data() == INDICATORS[rank].data();
+    };
     for (const auto& c : codes) {
         SCOPED_TRACE(c.text);
         std::string source = c.text;
         IndicatorCode code(source);
         source.assign("overwritten");
         EXPECT_EQ(code, c.text);
-        EXPECT_EQ(code.view().data() == INDICATORS[0].data() ||
-                      code.view().data() == INDICATORS[10].data(),
-                  c.listed);
+        EXPECT_EQ(shares_listed_text(code), c.listed);
 
         IndicatorCode copy(code);
-        EXPECT_EQ(copy, c.text);
-        IndicatorCode moved(std::move(copy));
-        EXPECT_EQ(moved, c.text);
-        EXPECT_TRUE(copy.empty());
-
         IndicatorCode assigned("pocp");
         assigned = code;
+        // The copies hold their own text (or the constant one), not the
+        // source's: replacing the source leaves them as they were.
+        code = std::string_view("adpf");
+        EXPECT_EQ(copy, c.text);
         EXPECT_EQ(assigned, c.text);
+        EXPECT_EQ(shares_listed_text(copy), c.listed);
+
+        IndicatorCode moved(std::move(copy));
+        EXPECT_EQ(moved, c.text);
+        EXPECT_EQ(shares_listed_text(moved), c.listed);
+        EXPECT_TRUE(copy.empty());
+
         const IndicatorCode& same = assigned;
         assigned = same;
         EXPECT_EQ(assigned, c.text);
@@ -170,7 +180,8 @@ TEST(Indicators, AResultCodeKeepsItsTextAndSharesOnlyTheListedOnes) {
         EXPECT_EQ(target, c.text);
         target = std::string_view("odp");
         EXPECT_EQ(target, "odp");
-        EXPECT_EQ(code, c.text);
+        EXPECT_TRUE(shares_listed_text(target));
+        EXPECT_EQ(code, "adpf");
     }
 }
 

@@ -19,9 +19,9 @@ TEST(TextBuffer, GrowsFarPastItsCapacityAndKeepsEveryByte) {
     TextBuffer buffer(0);
     std::string expected;
     for (int i = 0; expected.size() < (std::size_t{12} << 20); ++i) {
-        const std::string piece = std::to_string(i) + ",";
-        buffer.append(piece);
-        expected += piece;
+        const std::string number = std::to_string(i) + ",";
+        buffer.append(number);
+        expected += number;
         if (i % 1000 == 0) {
             buffer.reserve_more(5000);
             char* cursor = buffer.cursor();

@@ -361,12 +361,6 @@ TEST(TreeResults, CopiesAreIndependentOfTheirSources) {
     EXPECT_EQ(describe(parent), "a1_3{gwp{2020=50 2040=3} odp{2030=2} ap{}}");
 }
 
-}  // namespace
-}  // namespace verdane
-
-namespace verdane {
-namespace {
-
 ResultYears years_of(const std::vector<std::pair<uint32_t, double>>& entries) {
     ResultYears years;
     for (const auto& [year, value] : entries) {
@@ -438,7 +432,7 @@ TEST(ResultYears, AddingARunEqualsAddingItYearByYear) {
     }
 }
 
-TEST(ResultIndicators, AddingAStageEqualsAddingItCodeByCode) {
+TEST(ResultIndicators, AddingAStageSumsListedCodesInTheirOrderAndOthersInArrivalOrder) {
     // Listed codes missing on either side, and codes outside the list that
     // are new or shared, in both orders.
     const TreeResults ours = make_results(
