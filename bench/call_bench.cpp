@@ -283,19 +283,21 @@ struct Options {
 };
 
 void print_usage(std::FILE* out) {
-    std::fputs(
-        "usage: verdane_call_bench [--repetitions=N] [--sizes=LIST] [--seed=N]\n"
-        "Writes generated inputs into a temporary folder, times the steps of one call\n"
-        "of process_xml_file_to_json on them and prints a table of the medians.\n"
-        "  --repetitions=N  runs of the steps per size (default 5, at most 1000)\n"
-        "  --sizes=LIST     comma-separated sizes (default small,medium):\n",
-        out);
+    std::fprintf(out,
+                 "usage: verdane_call_bench [--repetitions=N] [--sizes=LIST] [--seed=N]\n"
+                 "Writes generated inputs into a temporary folder, times the steps of one call\n"
+                 "of process_xml_file_to_json on them and prints a table of the medians.\n"
+                 "  --repetitions=N  runs of the steps per size (default %d, at most %d)\n"
+                 "  --sizes=LIST     comma-separated sizes (default %.*s):\n",
+                 DEFAULT_REPETITIONS, MAX_REPETITIONS, static_cast<int>(DEFAULT_SIZES.size()),
+                 DEFAULT_SIZES.data());
     for (const DatasetSize& size : SIZES) {
         std::fprintf(out, "                     %-7.*s %6u products, %5u elements\n",
                      static_cast<int>(size.name.size()), size.name.data(), size.products,
                      size.elements);
     }
-    std::fputs("  --seed=N         seed of the generated inputs (default 1)\n", out);
+    std::fprintf(out, "  --seed=N         seed of the generated inputs (default %llu)\n",
+                 static_cast<unsigned long long>(DEFAULT_SEED));
 }
 
 template <class Number>

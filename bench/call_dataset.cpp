@@ -13,6 +13,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "indicators.h"
 #include "parser.h"
 
 namespace verdane::bench {
@@ -38,11 +39,11 @@ constexpr double TEMPLATE_CONSTRUCTION_SHARE = 0.1;
 constexpr double DEMOLISHED_SHARE = 0.03;
 constexpr double DISABLED_SHARE = 0.02;
 
-// The indicators of stage and indicator group rows, in the order they are
-// written.
+// The indicators of stage and indicator group rows, by their places in the
+// library's list, written under its attribute names.
 enum Indicator { GWP, ODP, POCP, AP, EP, ADPE, ADPF, PENR, PER, SENR, SER, INDICATOR_COUNT };
-constexpr std::array<std::string_view, INDICATOR_COUNT> INDICATOR_CODES = {
-    "GWP", "ODP", "POCP", "AP", "EP", "ADPE", "ADPF", "PENR", "PER", "SENR", "SER"};
+static_assert(INDICATOR_COUNT == INDICATOR_ATTRIBUTES.size() &&
+              INDICATOR_ATTRIBUTES[GWP] == "GWP" && INDICATOR_ATTRIBUTES[SER] == "SER");
 using Indicators = std::array<double, INDICATOR_COUNT>;
 
 // A group of construction products with the ranges its data sets fall into.
@@ -163,7 +164,7 @@ double rounded(double value, double step) {
 }
 
 // One database file: the root element "Database" with one empty element per
-// row. The text is gathered in memory and written in large pieces.
+// row. The text is gathered in memory and written in large chunks.
 class DatabaseFile {
   public:
     DatabaseFile(const std::string& path, uint32_t database_id, std::string_view comment)
@@ -234,8 +235,8 @@ class DatabaseFile {
         return *this;
     }
     DatabaseFile& indicators(const Indicators& values) {
-        for (std::size_t i = 0; i < INDICATOR_CODES.size(); ++i) {
-            real(INDICATOR_CODES[i], values[i], 9);
+        for (std::size_t i = 0; i < INDICATOR_ATTRIBUTES.size(); ++i) {
+            real(INDICATOR_ATTRIBUTES[i], values[i], 9);
         }
         return *this;
     }

@@ -3,13 +3,9 @@
 //
 // A calculation period of tens of thousands of years legitimately makes a
 // document of gigabytes, so inputs whose buildings would book more than
-// MAX_BOOKED_YEARS years are skipped. The pre-scan reads the input with expat
-// as the reader does (every file as UTF-8, names split at the namespace), so
-// it sees the same rows, entities expanded, up to the same first error.
-
-#include <expat.h>
-#include <fcntl.h>
-#include <unistd.h>
+// MAX_BOOKED_YEARS years are skipped. The pre-scan reads the files with the
+// library's own XML reader, so it sees the same rows, entities expanded, up to
+// the same first error.
 
 #include <algorithm>
 #include <cstdint>
@@ -22,64 +18,50 @@
 
 #include "number_text.h"
 #include "small_project.h"
+#include "test_support.h"
 #include "verdane.h"
+#include "xml_reader.h"
 
 namespace {
 
 constexpr uint64_t MAX_BOOKED_YEARS = 500;
-
-// The data point years of the reference database.
-constexpr uint32_t REFERENCE_FIRST_YEAR = 2020;
-
-constexpr XML_Char NAME_SEPARATOR = '\x01';
-
-std::string_view local_name(const XML_Char* name) {
-    std::string_view text(name);
-    const size_t first = text.find(NAME_SEPARATOR);
-    if (first == std::string_view::npos) {
-        return text;
-    }
-    text.remove_prefix(first + 1);
-    return text.substr(0, text.find(NAME_SEPARATOR));
-}
 
 struct Period {
     uint32_t initial_year = 0;
     uint32_t timespan = 0;
 };
 
-struct Scan {
-    std::vector<Period> buildings;
-    uint32_t first_data_point_year = REFERENCE_FIRST_YEAR;
-};
-
-// A value that does not convert stops the call with a fault; taking it as 0
-// only makes the scan more careful.
-uint32_t year_value(const XML_Char* value) {
-    return verdane::parse_u32(value).value_or(0);
-}
-
-void XMLCALL on_start(void* user_data, const XML_Char* name, const XML_Char** attributes) {
-    Scan& scan = *static_cast<Scan*>(user_data);
-    const bool building = local_name(name) == "Buildings";
-    Period period;
-    for (size_t i = 0; attributes[i] != nullptr; i += 2) {
-        const std::string_view attribute = local_name(attributes[i]);
-        if (building && attribute == "InitialYear") {
-            period.initial_year = year_value(attributes[i + 1]);
-        } else if (building && attribute == "CalculationTimeSpan") {
-            period.timespan = year_value(attributes[i + 1]);
-        } else if (attribute == "Year") {
-            // Any row may be a data point of the input's own database.
-            if (const std::optional<uint32_t> year = verdane::parse_u32(attributes[i + 1])) {
-                scan.first_data_point_year = std::min(scan.first_data_point_year, *year);
+// The buildings' periods and the first data point year of the files read.
+class PeriodScan : public verdane::XmlVisitor {
+  public:
+    // A value that does not convert stops the call with a fault; taking it as
+    // 0 only makes the scan more careful.
+    void start_element(const verdane::XmlStartTag& tag) override {
+        const bool building = tag.local_name == "Buildings";
+        Period period;
+        for (const verdane::XmlAttribute& attribute : tag.attributes) {
+            if (building && attribute.local_name == "InitialYear") {
+                period.initial_year = verdane::parse_u32(attribute.value).value_or(0);
+            } else if (building && attribute.local_name == "CalculationTimeSpan") {
+                period.timespan = verdane::parse_u32(attribute.value).value_or(0);
+            } else if (attribute.local_name == "Year") {
+                // Any row may be a data point of the file's own database.
+                if (const std::optional<uint32_t> year = verdane::parse_u32(attribute.value)) {
+                    first_data_point_year = std::min(first_data_point_year.value_or(*year), *year);
+                }
             }
         }
+        if (building) {
+            buildings.push_back(period);
+        }
     }
-    if (building) {
-        scan.buildings.push_back(period);
-    }
-}
+    void end_document() override {}
+    // The rows before an error count as much as those of a good document.
+    void error(std::string_view) override {}
+
+    std::vector<Period> buildings;
+    std::optional<uint32_t> first_data_point_year;
+};
 
 // The most years that a building of `period` books: the operation books
 // from its first data point (or Y0) to Y0 + N - 1, which wraps like every
@@ -96,65 +78,40 @@ uint64_t booked_years(const Period& period, uint32_t first_data_point_year) {
     return std::max<uint64_t>(end - std::min(first, end), period.timespan);
 }
 
-bool calculation_is_small(const uint8_t* data, size_t size) {
-    XML_Parser parser = XML_ParserCreateNS("UTF-8", NAME_SEPARATOR);
-    if (parser == nullptr) {
-        return false;
-    }
-    Scan scan;
-    XML_SetReturnNSTriplet(parser, 1);
-    XML_SetUserData(parser, &scan);
-    XML_SetStartElementHandler(parser, on_start);
-    // The rows before an error count as much as those of a good document.
-    static_cast<void>(
-        XML_Parse(parser, reinterpret_cast<const char*>(data), static_cast<int>(size), XML_TRUE));
-    XML_ParserFree(parser);
+// The files of the call: the library, written once, and the input.
+struct Files {
+    verdane::testing::TempDir folder;
+    std::string library = folder.write("tavro.xml", verdane::testing::TAVRO_XML);
+    std::string project = (folder.path() / "project.xml").string();
+    // The first data point year of the library, which the input's own data
+    // points can only move earlier.
+    uint32_t library_first_year = [this] {
+        PeriodScan scan;
+        verdane::read_xml_file(library, scan);
+        return scan.first_data_point_year.value_or(UINT32_MAX);
+    }();
+};
+
+bool calculation_is_small(const Files& files) {
+    PeriodScan scan;
+    verdane::read_xml_file(files.project, scan);
+    const uint32_t first_year =
+        std::min(scan.first_data_point_year.value_or(UINT32_MAX), files.library_first_year);
     return std::all_of(scan.buildings.begin(), scan.buildings.end(), [&](const Period& period) {
-        return booked_years(period, scan.first_data_point_year) <= MAX_BOOKED_YEARS;
+        return booked_years(period, first_year) <= MAX_BOOKED_YEARS;
     });
 }
-
-// A file of this process's own, which the input replaces on every run.
-struct ScratchFile {
-    std::string path;
-    int fd = -1;
-
-    explicit ScratchFile(const char* name) {
-        std::string pattern = std::string("/tmp/verdane-fuzz-") + name + "-XXXXXX";
-        fd = ::mkstemp(pattern.data());
-        if (fd < 0) {
-            std::abort();
-        }
-        path = pattern;
-    }
-    ~ScratchFile() {
-        ::close(fd);
-        ::unlink(path.c_str());
-    }
-    void replace(const uint8_t* data, size_t size) const {
-        if (::ftruncate(fd, 0) != 0 || ::pwrite(fd, data, size, 0) != static_cast<ssize_t>(size)) {
-            std::abort();
-        }
-    }
-};
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const ScratchFile project("project");
-    static const ScratchFile library("tavro");
-    static const bool library_written = [] {
-        const char* text = verdane::testing::TAVRO_XML;
-        library.replace(reinterpret_cast<const uint8_t*>(text), std::strlen(text));
-        return true;
-    }();
-    static_cast<void>(library_written);
-    if (size > INT32_MAX || !calculation_is_small(data, size)) {
+    static const Files files;
+    files.folder.write("project.xml", std::string_view(reinterpret_cast<const char*>(data), size));
+    if (!calculation_is_small(files)) {
         return -1;  // not added to the corpus
     }
-    project.replace(data, size);
-    const char* libraries[] = {library.path.c_str()};
-    char* result = process_xml_file_to_json(project.path.c_str(), libraries, 1);
+    const char* libraries[] = {files.library.c_str()};
+    char* result = process_xml_file_to_json(files.project.c_str(), libraries, 1);
     // The paths are valid UTF-8, so null means no memory at all.
     if (result == nullptr) {
         std::abort();

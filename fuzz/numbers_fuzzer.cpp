@@ -6,11 +6,13 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
 
 #include "attribute.h"
 #include "lower_trim.h"
@@ -136,26 +138,49 @@ void check_flag(std::string_view text) {
 }
 
 void check_text_list(std::string_view text) {
-    std::vector<std::string> pieces{"kept"};
-    verdane::append_text_list(pieces, text);
-    check(pieces.front() == "kept");
+    std::vector<std::string> items{"kept"};
+    verdane::append_text_list(items, text);
+    check(items.front() == "kept");
     std::string joined;
-    for (size_t i = 1; i < pieces.size(); ++i) {
-        check(pieces[i].find(';') == std::string::npos);
-        joined += (i > 1 ? ";" : "") + pieces[i];
+    for (size_t i = 1; i < items.size(); ++i) {
+        check(items[i].find(';') == std::string::npos);
+        joined += (i > 1 ? ";" : "") + items[i];
     }
     check(joined == text);
 }
 
+// Whether the first (or the last) code point of valid UTF-8 `text` is white
+// space.
+bool starts_with_white_space(std::string_view text) {
+    const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+    int32_t at = 0;
+    UChar32 c = 0;
+    U8_NEXT(bytes, at, static_cast<int32_t>(text.size()), c);
+    return c >= 0 && u_isUWhiteSpace(c);
+}
+bool ends_with_white_space(std::string_view text) {
+    const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+    auto at = static_cast<int32_t>(text.size());
+    UChar32 c = 0;
+    U8_PREV(bytes, 0, at, c);
+    return c >= 0 && u_isUWhiteSpace(c);
+}
+
 void check_text_form(std::string_view text) {
     if (const std::optional<std::string> error = verdane::utf8_error(text)) {
-        check(!error->empty());
+        // One of the two forms, each naming where the bytes go wrong.
+        check(error->starts_with("invalid utf-8 sequence of ") ||
+              error->starts_with("incomplete utf-8 byte sequence from index "));
         return;
     }
-    // The reader hands on valid UTF-8 only.
+    // The reader hands on valid UTF-8 only; ICU walks it with int32_t offsets.
+    if (text.size() > INT32_MAX / 4) {
+        return;
+    }
     const std::string lowered = verdane::lower_trim(text);
     check(!verdane::utf8_error(lowered));
-    check(lowered.empty() || (lowered.front() != ' ' && lowered.back() != ' '));
+    check(lowered.empty() ||
+          (!starts_with_white_space(lowered) && !ends_with_white_space(lowered)));
 }
 
 }  // namespace

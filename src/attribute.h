@@ -30,13 +30,13 @@ bool attribute_flag(const XmlAttribute& attribute, std::string_view table);
 // Exactly "None" is absent; anything else is read as a u32.
 std::optional<uint32_t> attribute_optional_u32(const XmlAttribute& attribute,
                                                std::string_view table);
-// Cuts the value at every ';' and appends every piece, empty ones included.
+// Cuts the value at every ';' and appends every item, empty ones included.
 void append_text_list(std::vector<std::string>& list, std::string_view value);
 
 // Reads an attribute into a record field by the field's type: the conversions
 // above for numbers, flags and optional ids ("None" clears an id that an
 // earlier occurrence set), the value as it stands for a text, and for a text
-// list every piece appended (no occurrence replaces the list).
+// list every item appended (no occurrence replaces the list).
 void read_attribute(uint32_t& field, const XmlAttribute& attribute, std::string_view table);
 void read_attribute(int32_t& field, const XmlAttribute& attribute, std::string_view table);
 void read_attribute(double& field, const XmlAttribute& attribute, std::string_view table);

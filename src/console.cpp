@@ -37,10 +37,10 @@ void StderrBuffer::append(std::string_view text) noexcept {
         if (used_ == CAPACITY) {
             flush();
         }
-        const size_t piece = std::min(text.size(), CAPACITY - used_);
-        std::memcpy(data_ + used_, text.data(), piece);
-        used_ += piece;
-        text.remove_prefix(piece);
+        const size_t chunk = std::min(text.size(), CAPACITY - used_);
+        std::memcpy(data_ + used_, text.data(), chunk);
+        used_ += chunk;
+        text.remove_prefix(chunk);
     }
 }
 

@@ -7,11 +7,11 @@
 
 namespace verdane {
 
-// Writes `text` to standard output in one piece and flushes it; a failed write
+// Writes `text` to standard output in one write and flushes it; a failed write
 // is a fault.
 void write_stdout(std::string_view text);
 
-// Writes `text` to standard error in one piece; a failed write is ignored.
+// Writes `text` to standard error in one write; a failed write is ignored.
 void write_stderr(std::string_view text) noexcept;
 
 // One message for standard error, gathered in a fixed buffer on the stack and

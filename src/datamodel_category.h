@@ -36,7 +36,7 @@ struct Category {
         visit.field("order", "Order", r.order);
         // "None" clears an id set by an earlier occurrence in the row.
         visit.field("super_category_id", "SuperCategoryID", r.super_category_id);
-        // Every occurrence appends its pieces; none replaces the list.
+        // Every occurrence appends its items; none replaces the list.
         visit.field("units", "Units", r.units);
     }
 

@@ -31,7 +31,7 @@ namespace {
 // The worker's stack: std::thread cannot set one, so the worker is a pthread.
 constexpr size_t WORKER_STACK_SIZE = 2097152;
 
-// The output file is written in pieces of this size.
+// The output file is written in chunks of this size.
 constexpr size_t WRITE_CHUNK_SIZE = 8192;
 
 // What one worker receives and hands back. The caller's thread keeps the job
@@ -178,8 +178,8 @@ char* hand_over(TextBuffer&& text) noexcept {
 
 void write_all(int fd, std::string_view payload, const std::string& path) {
     while (!payload.empty()) {
-        const size_t piece = std::min(payload.size(), WRITE_CHUNK_SIZE);
-        const ssize_t written = ::write(fd, payload.data(), piece);
+        const size_t chunk = std::min(payload.size(), WRITE_CHUNK_SIZE);
+        const ssize_t written = ::write(fd, payload.data(), chunk);
         if (written < 0) {
             if (errno == EINTR) {
                 continue;

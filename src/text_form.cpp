@@ -17,8 +17,8 @@ void TextForm::open_entry(std::string_view label) {
     out_ += "=\"";
 }
 
-void TextForm::raw(std::string_view piece) {
-    out_ += piece;
+void TextForm::raw(std::string_view text) {
+    out_ += text;
 }
 
 void TextForm::close_quote(bool comma) {

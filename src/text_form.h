@@ -25,7 +25,7 @@ class TextForm {
     // A blank, the label, '=' and an opening quotation mark; the caller then
     // appends the value with `raw` and closes it with `close_quote`.
     void open_entry(std::string_view label);
-    void raw(std::string_view piece);
+    void raw(std::string_view text);
     void close_quote(bool comma);
 
     // Ends the line with ">".

@@ -13,7 +13,7 @@
 namespace verdane {
 namespace {
 
-TEST(Attribute, TextListsAppendEveryPiece) {
+TEST(Attribute, TextListsAppendEveryItem) {
     struct Case {
         const char* value;
         std::vector<std::string> expected;

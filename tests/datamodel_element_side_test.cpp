@@ -399,7 +399,7 @@ TEST(ElementSideRecords, CategoryUnitsAndSuperCategoryId) {
         {"number after None", {{"SuperCategoryID", "None"}, {"SuperCategoryID", "+4"}}, 4u, {}},
         {"empty unit", {{"Units", ""}}, std::nullopt, {""}},
         {"one unit", {{"Units", "m2"}}, std::nullopt, {"m2"}},
-        {"empty pieces kept", {{"Units", "m2;;kg;"}}, std::nullopt, {"m2", "", "kg", ""}},
+        {"empty items kept", {{"Units", "m2;;kg;"}}, std::nullopt, {"m2", "", "kg", ""}},
         {"no trimming", {{"Units", " m2 ; kg"}}, std::nullopt, {" m2 ", " kg"}},
         {"occurrences append",
          {{"Units", "m2;kg"}, {"Units", "t"}},
